@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class Windows;
+
+// The mode selection: two players on one computer, or the user against the computer.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(Windows &windows);
+
+private:
+    Windows &m_windows;
+    QLabel *Label1;
+    QLabel *imgLogo;
+    QPushButton *cmdUnoUno;
+    QPushButton *cmdVsMaquina;
+    QPushButton *Command1;
+};

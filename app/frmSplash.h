@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTimer;
+class Windows;
+
+// The start-up window: gives way to the mode selection after 1500 ms, or ends the
+// program when a key that types a character is pressed.
+class frmSplash : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmSplash(Windows &windows);
+
+    QLabel *versionLabel() const { return lblVersion; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void load();
+    void tick();
+
+    Windows &m_windows;
+    QFrame *Frame1;
+    QLabel *imgLogo;
+    QLabel *lblLicenseTo;
+    QLabel *lblCompanyProduct;
+    QLabel *lblProductName;
+    QLabel *lblPlatform;
+    QLabel *lblVersion;
+    QLabel *lblCopyright;
+    QLabel *lblCompany;
+    QLabel *lblWarning;
+    QTimer *Timer1;
+};

@@ -1,0 +1,18 @@
+#include "app/frmSplash.h"
+#include "app/messages.h"
+#include "app/windows.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The window rules decide when the program ends, not Qt's last-window rule.
+    app.setQuitOnLastWindowClosed(false);
+
+    MessageBoxes messages;
+    QuitApplication programEnd;
+    Windows windows(messages, programEnd);
+    windows.show<frmSplash>();
+    return app.exec();
+}

@@ -1,0 +1,61 @@
+#include "game/board.h"
+
+#include <cstddef>
+
+QString text(Mark mark)
+{
+    switch (mark) {
+    case Mark::Cross:
+        return QStringLiteral("X");
+    case Mark::Circle:
+        return QStringLiteral("O");
+    case Mark::None:
+        break;
+    }
+    return QString();
+}
+
+Mark markFromText(QStringView caption)
+{
+    if (caption == u"X")
+        return Mark::Cross;
+    if (caption == u"O")
+        return Mark::Circle;
+    return Mark::None;
+}
+
+Board boardFromString(std::string_view rows)
+{
+    Board board{};
+    std::size_t cell = 0;
+    for (char c : rows) {
+        if (c == '|')
+            continue;
+        if (cell < board.size())
+            board[cell] = markFromText(QString(QLatin1Char(c)));
+        ++cell;
+    }
+    return board;
+}
+
+static bool complete(const Board &board, const WinLine &line, Mark mark)
+{
+    return board[line[0]] == mark && board[line[1]] == mark && board[line[2]] == mark;
+}
+
+Mark lineScan(const Board &board)
+{
+    return lineScan(board, board);
+}
+
+Mark lineScan(const Board &rowsAndColumns, const Board &diagonals)
+{
+    for (std::size_t i = 0; i < winLines.size(); ++i) {
+        const Board &board = i < 6 ? rowsAndColumns : diagonals;
+        for (Mark mark : {Mark::Cross, Mark::Circle}) {
+            if (complete(board, winLines[i], mark))
+                return mark;
+        }
+    }
+    return Mark::None;
+}

@@ -1,0 +1,33 @@
+#include "game/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width)
+    : QWidget(parent)
+    , m_from(from)
+    , m_to(to)
+    , m_color(color)
+    , m_width(width)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    const QRect bounds = QRect(from, to).normalized().adjusted(0, 0, width, width);
+    setGeometry(bounds);
+    m_from -= bounds.topLeft();
+    m_to -= bounds.topLeft();
+}
+
+void DrawnLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(m_from, m_to);
+}

@@ -1,0 +1,74 @@
+#include "game/frmUnoVsUno.h"
+
+#include "app/windows.h"
+#include "game/controls.h"
+#include "game/results.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+const GameWindowLayout twoPlayerLayout = {
+    .client = {0, 0, 4680, 3390},
+    .firstCellWidth = 495,
+    .switchCaption = "Vs Máquina",
+    .switchButton = {1800, 0, 2055, 255},
+    .webAddress = {120, 3000, 4335, 375},
+};
+
+} // namespace
+
+frmUnoVsUno::frmUnoVsUno(Windows &windows)
+    : GameWindow(windows, twoPlayerLayout)
+{
+    for (auto &row : markGrid)
+        row.fill(' ');
+
+    for (int i = 0; i < 9; ++i)
+        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
+    connect(cmdReiniciar, &QPushButton::clicked, this, &frmUnoVsUno::restart);
+    connect(mnuAgain, &QAction::triggered, this, &frmUnoVsUno::restart);
+    connect(Command1, &QPushButton::clicked, this, [this] { m_windows.show<frmVSMaquina>(); });
+}
+
+void frmUnoVsUno::restart()
+{
+    gameOver = false;
+    for (ClickableLabel *cell : lbl)
+        cell->clear();
+    for (auto &row : markGrid)
+        row.fill(' ');
+}
+
+void frmUnoVsUno::cellClicked(int index)
+{
+    if (gameOver) {
+        m_windows.messages().show(restartReminder());
+        return;
+    }
+    if (lbl[index]->text().isEmpty()) {
+        const Mark mark = circleTurn ? Mark::Circle : Mark::Cross;
+        lbl[index]->setText(text(mark));
+        markGrid[index / 3][index % 3] = text(mark).at(0).toLatin1();
+        circleTurn = !circleTurn;
+    }
+    checkResult();
+}
+
+// Rows and columns come from the grid, the diagonals from the captions.
+void frmUnoVsUno::checkResult()
+{
+    const Mark winner = lineScan(gridBoard(), captions());
+    if (winner != Mark::None)
+        announceWin(winner);
+}
+
+Board frmUnoVsUno::gridBoard() const
+{
+    Board board{};
+    for (int i = 0; i < 9; ++i)
+        board[i] = markFromText(QString(QLatin1Char(markGrid[i / 3][i % 3])));
+    return board;
+}

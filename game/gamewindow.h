@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/board.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class ClickableLabel;
+class DrawnLine;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class Windows;
+
+// What differs between the two game windows' layouts; everything else they share.
+struct GameWindowLayout {
+    QRect client;        // twips: only the width and height count
+    int firstCellWidth;  // twips
+    const char *switchCaption;
+    QRect switchButton;  // twips
+    QRect webAddress;    // twips
+};
+
+// A game window's board, scoreboard, buttons and menus, and the win announcement
+// that both game windows share. The windows keep the game's rules themselves.
+class GameWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    GameWindow(Windows &windows, const GameWindowLayout &layout);
+
+    bool isGameOver() const { return gameOver; }
+
+protected:
+    // The cells' captions as a board.
+    Board captions() const;
+
+    // Sets gameOver, shows the winner's message and, once it is closed, adds the point.
+    void announceWin(Mark winner);
+
+    void AddPointO();
+    void AddPointX();
+
+    Windows &m_windows;
+    bool gameOver = false;
+
+    std::array<ClickableLabel *, 9> lbl{};
+    QLabel *lblX;
+    QLabel *lblO;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    std::array<DrawnLine *, 6> lines{};
+    QPushButton *cmdReiniciar;
+    QPushButton *Command1;
+
+    QMenu *fef;
+    QAction *mnuAgain;
+    QAction *mnuEnd;
+    QMenu *fwefw;
+    QAction *mnuAbout;
+};

@@ -1,0 +1,23 @@
+#include "game/twips.h"
+
+#include <cmath>
+
+int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+QPoint twipsPoint(int x, int y)
+{
+    return {pixels(x), pixels(y)};
+}
+
+QSize twipsSize(int width, int height)
+{
+    return {pixels(width), pixels(height)};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// A source of random fractions u with 0 <= u < 1, one per draw.
+class FractionSource
+{
+public:
+    virtual ~FractionSource() = default;
+    virtual void seed(float secondsSinceMidnight) = 0;
+    virtual float next() = 0;
+};
+
+// The cell a fraction picks: u * 8 rounded to the nearest whole number, an exact
+// half going to the even one. Cells 0 and 8 thus come at half the weight of the others.
+int cellFromFraction(float u);
+
+// The next cell drawn from a source.
+int drawCell(FractionSource &fractions);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/board.h"
+
+#include <optional>
+
+// The empty cell of the first line, in the order of winLines, that holds two of
+// `mark` and one empty cell; none when no line qualifies.
+std::optional<int> thirdCell(const Board &board, Mark mark);
