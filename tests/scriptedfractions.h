@@ -1,0 +1,30 @@
+#pragma once
+
+#include "players/celldraw.h"
+
+#include <QList>
+
+// Hands out the fractions that draw the cells a test wrote down, one per draw. Once the
+// script has run out it walks the cells 0 to 8 in turn, so no player can spin for ever.
+class ScriptedFractions : public FractionSource
+{
+public:
+    explicit ScriptedFractions(QList<int> cells = {})
+        : m_cells(std::move(cells))
+    {
+    }
+
+    void seed(float) override {}
+
+    float next() override
+    {
+        const int cell = draws < m_cells.size() ? m_cells[draws] : (draws - m_cells.size()) % 9;
+        ++draws;
+        return static_cast<float>(cell) / 8.0f;
+    }
+
+    qsizetype draws = 0;
+
+private:
+    QList<int> m_cells;
+};
