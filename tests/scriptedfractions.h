@@ -18,12 +18,13 @@ public:
 
     float next() override
     {
-        const int cell = draws < m_cells.size() ? m_cells[draws] : (draws - m_cells.size()) % 9;
+        const int scripted = static_cast<int>(m_cells.size());
+        const int cell = draws < scripted ? m_cells[draws] : (draws - scripted) % 9;
         ++draws;
         return static_cast<float>(cell) / 8.0f;
     }
 
-    qsizetype draws = 0;
+    int draws = 0;
 
 private:
     QList<int> m_cells;
