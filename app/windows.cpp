@@ -47,10 +47,13 @@ void Windows::adopt(QWidget *window)
 
 void Windows::present(QWidget *window)
 {
+    const bool alreadyShown = window->isVisible();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
-    window->raise();
-    window->activateWindow();
+    if (alreadyShown) {
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 void Windows::endIfNoWindowIsOpen()
