@@ -50,10 +50,9 @@ void Windows::present(QWidget *window)
     const bool alreadyShown = window->isVisible();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
-    if (alreadyShown) {
+    if (alreadyShown)
         window->raise();
-        window->activateWindow();
-    }
+    window->activateWindow();
 }
 
 void Windows::endIfNoWindowIsOpen()
