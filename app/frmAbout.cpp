@@ -1,11 +1,58 @@
 #include "app/frmAbout.h"
 
+#include "app/platform/keyvalue.h"
+#include "app/platform/launcher.h"
 #include "app/windows.h"
+#include "game/controls.h"
 #include "game/twips.h"
 #include "version.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+// Store text is in the ANSI code page, one byte one character; Latin-1 keeps every byte as it is.
+std::string bytes(const QString &text)
+{
+    return text.toLatin1().toStdString();
+}
+
+QString text(const std::string &bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect twips)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return button;
+}
+
+// Labels draw their text from the top left and wrap it within their width.
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect twips)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+void paintBlack(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+} // namespace
 
 frmAbout::frmAbout(Windows &windows)
     : m_windows(windows)
@@ -15,12 +62,35 @@ frmAbout::frmAbout(Windows &windows)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(5730, 3555));
 
-    lblVersion = new QLabel(QStringLiteral("Versión auto displayed"), this);
-    lblVersion->setGeometry(twipsRect(1050, 780, 3885, 225));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(twipsRect(4245, 2520, 1260, 345));
+    cmdOK = button(this, "cmdOK", QStringLiteral("OK"), {4245, 2520, 1260, 345});
+    cmdSysInfo = button(this, "cmdSysInfo", QStringLiteral("&Info del sisitema..."), {4260, 3000, 1245, 465});
+    Label1 = label(this, "Label1", QStringLiteral("#"), {240, 120, 495, 855});
+    lblTitle = label(this, "lblTitle", QStringLiteral("Quenvex Bolmira"), {1080, 240, 3885, 480});
+    lblVersion = label(this, "lblVersion", QStringLiteral("Versión auto displayed"), {1050, 780, 3885, 225});
+    lblDescription = label(this, "lblDescription",
+                           QStringLiteral("Muchas gracias por usar este programa. Para más información, ayuda, "
+                                          "trucos y más visite www.quenvex.com"),
+                           {1050, 1125, 3885, 1170});
+    lblDisclaimer = label(this, "lblDisclaimer",
+                          QStringLiteral("Advertencia: Bolmira está protegido por las leyes de derechos de autor. "
+                                         "Quenvex prohíbe copiarlo o distribuirlo sin su permiso."),
+                          {255, 2625, 3870, 825});
+    // The white line lies under the grey one and shows below it: an etched separator.
+    Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
+    Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);
+
+    QFont timesNewRoman(QStringLiteral("Times New Roman"));
+    timesNewRoman.setPointSize(36);
+    Label1->setFont(timesNewRoman);
+    paintBlack(lblTitle);
+    paintBlack(lblDescription);
+    paintBlack(lblDisclaimer);
+
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(cmdOK, cmdSysInfo);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    cmdOK->setFocus();
 
     load();
 }
@@ -28,4 +98,44 @@ frmAbout::frmAbout(Windows &windows)
 void frmAbout::load()
 {
     lblVersion->setText(QStringLiteral("Versión %1.%2").arg(version::major).arg(version::minor));
+}
+
+void frmAbout::reject()
+{
+    cmdOK->click();
+}
+
+void frmAbout::StartSysInfo()
+{
+    // Every failure on the way, a value of no bytes included, ends in the one message.
+    try {
+        const std::optional<QString> path = sysInfoPath();
+        if (path && m_windows.launcher().start(bytes(*path)))
+            return;
+    } catch (const std::exception &) {
+    }
+    m_windows.messages().show(QStringLiteral("System Information Is Unavailable At This Time"));
+}
+
+std::optional<QString> frmAbout::sysInfoPath()
+{
+    QString path;
+    if (GetKeyValue(store::localMachine, QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)"),
+                    QStringLiteral("PATH"), path))
+        return path;
+    if (!GetKeyValue(store::localMachine, QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools Location)"),
+                     QStringLiteral("MSINFO"), path))
+        return std::nullopt;
+    const QString candidate = path + QStringLiteral(R"(\MSINFO32.EXE)");
+    if (!m_windows.launcher().isOrdinaryFile(bytes(candidate)))
+        return std::nullopt;
+    return candidate;
+}
+
+bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef, QString &KeyVal)
+{
+    std::string value = bytes(KeyVal);
+    const bool read = readKeyValue(m_windows.store(), KeyRoot, bytes(KeyName), bytes(SubKeyRef), value);
+    KeyVal = text(value);
+    return read;
 }

@@ -1,23 +1,49 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <QString>
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class DrawnLine;
 class QLabel;
 class QPushButton;
 class Windows;
 
-// The about window: the program's title and version.
-class frmAbout : public QWidget
+// The about window: the program's title, version and thanks, and a button that starts the
+// system's own information tool.
+class frmAbout : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit frmAbout(Windows &windows);
 
+    // Looks the system-information tool up in the configuration store and starts it, or tells
+    // the user that it is unavailable; the window stays open either way.
+    void StartSysInfo();
+
+    // Reads value `SubKeyRef` of key `KeyName` below the root key `KeyRoot` into `KeyVal`, one
+    // byte one character; true when the key opened and the value was read. A value of no bytes
+    // throws std::invalid_argument.
+    bool GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef, QString &KeyVal);
+
+    // Esc and the title-bar close button press "OK".
+    void reject() override;
+
 private:
     void load();
+    std::optional<QString> sysInfoPath();
 
     Windows &m_windows;
-    QLabel *lblVersion;
     QPushButton *cmdOK;
+    QPushButton *cmdSysInfo;
+    QLabel *Label1;
+    QLabel *lblTitle;
+    QLabel *lblVersion;
+    QLabel *lblDescription;
+    QLabel *lblDisclaimer;
+    std::array<DrawnLine *, 2> Line1{};
 };

@@ -1,5 +1,7 @@
 #include "app/frmSplash.h"
 #include "app/messages.h"
+#include "app/platform/launcher.h"
+#include "app/platform/nativestore.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -12,7 +14,9 @@ int main(int argc, char *argv[])
 
     MessageBoxes messages;
     QuitApplication programEnd;
-    Windows windows(messages, programEnd);
+    NativeStore store;
+    NativeLauncher launcher;
+    Windows windows(messages, programEnd, store, launcher);
     windows.show<frmSplash>();
     return app.exec();
 }

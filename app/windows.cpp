@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-Windows::Windows(Messages &messages, ProgramEnd &programEnd)
+Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher)
     : m_messages(messages)
     , m_programEnd(programEnd)
+    , m_store(store)
+    , m_launcher(launcher)
 {
 }
 

@@ -9,6 +9,9 @@
 #include <typeindex>
 #include <unordered_map>
 
+class Launcher;
+class SystemStore;
+
 // The window rules: one instance per window class, created the first time it is
 // shown, shown modeless and without an owner, brought to the front when shown again.
 // The program ends when, after the running handler has returned, no window is open.
@@ -17,7 +20,7 @@ class Windows : public QObject
     Q_OBJECT
 
 public:
-    Windows(Messages &messages, ProgramEnd &programEnd);
+    Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher);
     ~Windows() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
@@ -42,6 +45,9 @@ public:
     }
 
     Messages &messages() const { return m_messages; }
+    // The machine as the about window reaches it.
+    SystemStore &store() const { return m_store; }
+    Launcher &launcher() const { return m_launcher; }
 
     // Ends the program at once, whatever windows are open.
     void endProgram();
@@ -56,6 +62,8 @@ private:
 
     Messages &m_messages;
     ProgramEnd &m_programEnd;
+    SystemStore &m_store;
+    Launcher &m_launcher;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
     bool m_ended = false;
 };

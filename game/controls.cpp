@@ -28,6 +28,9 @@ DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int 
 void DrawnLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Qt centres a wide pen on the line; its width lies below a horizontal line, right of any other.
+    const int shift = m_width / 2;
+    painter.translate(m_from.y() == m_to.y() ? QPoint(0, shift) : QPoint(shift, 0));
     painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(m_from, m_to);
 }

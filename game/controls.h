@@ -20,7 +20,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// A straight line drawn between two points of its parent; it takes no input.
+// A straight line `width` pixels wide drawn between two points of its parent; it takes no input.
 class DrawnLine : public QWidget
 {
     Q_OBJECT

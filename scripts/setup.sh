@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     xvfb xauth x11-utils imagemagick
     fonts-liberation fonts-dejavu-core
+    g++-mingw-w64-x86-64-win32 wine wine64
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "app/windows.h"
+#include "tests/systemfakes.h"
 
 #include <QStringList>
 
@@ -32,9 +33,12 @@ public:
     int ends = 0;
 };
 
-// The window rules with fakes in place of the message box and the end of the program.
+// The window rules with fakes in place of the message box, the end of the program, the
+// configuration store and the launcher.
 struct TestRig {
     FakeMessages messages;
     FakeProgramEnd programEnd;
-    Windows windows{messages, programEnd};
+    FakeStore store;
+    FakeLauncher launcher;
+    Windows windows{messages, programEnd, store, launcher};
 };

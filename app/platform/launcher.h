@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Tests program files and starts programs.
+class Launcher
+{
+public:
+    virtual ~Launcher() = default;
+
+    // Whether `path` names an existing ordinary file; folders, hidden files and system files do not count.
+    virtual bool isOrdinaryFile(const std::string &path) const = 0;
+
+    // Starts the program file `path`, exactly as given, with no arguments and its window shown normally,
+    // and returns without waiting for it; false when the system refuses.
+    virtual bool start(const std::string &path) = 0;
+};
+
+// The operating system's own file test and program start: no shell, no search, no splitting at blanks.
+class NativeLauncher : public Launcher
+{
+public:
+    bool isOrdinaryFile(const std::string &path) const override;
+    bool start(const std::string &path) override;
+};

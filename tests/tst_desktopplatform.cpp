@@ -1,0 +1,193 @@
+#include "app/platform/desktopstore.h"
+#include "app/platform/keyvalue.h"
+#include "app/platform/launcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+#include <sys/wait.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string msinfoKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
+
+// Writes an executable shell script at `path`.
+void writeScript(const QString &path, const QByteArray &body)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// Sets PATH for one test and puts it back afterwards.
+class SearchPath
+{
+public:
+    explicit SearchPath(const QByteArray &path)
+        : m_saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", path);
+    }
+    ~SearchPath() { qputenv("PATH", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+
+} // namespace
+
+class DesktopPlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theLauncherStartsExactlyThePathWithBlanksAndNoArguments()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("with blank")));
+        const QString program = dir.filePath(QStringLiteral("with blank/tool"));
+        writeScript(program, "echo \"$# $0\" > \"$(dirname \"$0\")/ran\"\n");
+        // Split at the blank, the path would name this program instead.
+        writeScript(dir.filePath(QStringLiteral("with")), "touch \"$(dirname \"$0\")/split\"\n");
+
+        NativeLauncher launcher;
+        QVERIFY(launcher.start(program.toStdString()));
+
+        QFile ran(dir.filePath(QStringLiteral("with blank/ran")));
+        QTRY_VERIFY(ran.exists() && ran.size() > 0);
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(ran.readAll()).trimmed(), QStringLiteral("0 ") + program);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("split"))));
+    }
+
+    void theStartedProgramIsNeverLeftAsAChildOfOurs()
+    {
+        NativeLauncher launcher;
+        QVERIFY(launcher.start("/bin/true"));
+        QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
+        QCOMPARE(errno, ECHILD);
+    }
+
+    void theLauncherReportsAStartTheSystemRefuses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty path") << QString();
+        QTest::newRow("missing file") << QStringLiteral("missing");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("file that may not be executed") << QStringLiteral("plain");
+    }
+
+    void theLauncherReportsAStartTheSystemRefuses()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+
+        NativeLauncher launcher;
+        QVERIFY(!launcher.start(name.isEmpty() ? std::string() : dir.filePath(name).toStdString()));
+    }
+
+    void onlyExistingVisibleFilesAreOrdinary_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ordinary");
+        QTest::newRow("a plain file") << QStringLiteral("MSINFO32.EXE") << true;
+        QTest::newRow("a missing file") << QStringLiteral("missing") << false;
+        QTest::newRow("a folder") << QStringLiteral("folder") << false;
+        QTest::newRow("a hidden file") << QStringLiteral(".hidden") << false;
+    }
+
+    void onlyExistingVisibleFilesAreOrdinary()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ordinary);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        for (const char *file : {"MSINFO32.EXE", ".hidden"}) {
+            QFile created(dir.filePath(QString::fromLatin1(file)));
+            QVERIFY(created.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(NativeLauncher().isOrdinaryFile(dir.filePath(name).toStdString()), ordinary);
+    }
+
+    void theStoreAnswersWithTheFirstToolOnThePath()
+    {
+        QTemporaryDir empty;
+        QTemporaryDir tools;
+        writeScript(tools.filePath(QStringLiteral("hardinfo")), "");
+        writeScript(tools.filePath(QStringLiteral("lshw-gtk")), "");
+        const SearchPath path((empty.path() + QLatin1Char(':') + tools.path()).toLocal8Bit());
+
+        DesktopStore desktop;
+        std::string keyVal;
+        QVERIFY(readKeyValue(desktop, store::localMachine, msinfoKey, "PATH", keyVal));
+        QCOMPARE(QString::fromStdString(keyVal), tools.filePath(QStringLiteral("hardinfo")));
+    }
+
+    void theStoreGivesThePathAsAStringWithItsTerminator()
+    {
+        QTemporaryDir tools;
+        writeScript(tools.filePath(QStringLiteral("kinfocenter")), "");
+        const SearchPath path(tools.path().toLocal8Bit());
+
+        DesktopStore desktop;
+        SystemStore::Key key{};
+        QVERIFY(desktop.openKey(store::localMachine, "software\\microsoft\\shared tools\\msinfo", store::readAccess, key));
+        std::array<unsigned char, keyValueBufferSize> buffer{};
+        std::uint32_t size = keyValueBufferSize;
+        std::uint32_t type = 0;
+        QVERIFY(desktop.queryValue(key, "PATH", buffer.data(), size, type));
+        desktop.closeKey(key);
+        const std::string expected = tools.filePath(QStringLiteral("kinfocenter")).toStdString() + '\0';
+        QCOMPARE(type, store::typeString);
+        QCOMPARE(std::string(buffer.begin(), buffer.begin() + size), expected);
+    }
+
+    void everyOtherKeyIsMissing_data()
+    {
+        QTest::addColumn<int>("root");
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<QString>("valueName");
+        QTest::addColumn<bool>("toolInstalled");
+        QTest::newRow("no tool installed") << int(store::localMachine) << QString::fromStdString(msinfoKey)
+                                           << QStringLiteral("PATH") << false;
+        QTest::newRow("the second lookup") << int(store::localMachine)
+                                           << QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools Location)")
+                                           << QStringLiteral("MSINFO") << true;
+        QTest::newRow("another root key") << int(0x80000001) << QString::fromStdString(msinfoKey)
+                                          << QStringLiteral("PATH") << true;
+        QTest::newRow("another value") << int(store::localMachine) << QString::fromStdString(msinfoKey)
+                                       << QStringLiteral("VERSION") << true;
+    }
+
+    void everyOtherKeyIsMissing()
+    {
+        QFETCH(int, root);
+        QFETCH(QString, keyName);
+        QFETCH(QString, valueName);
+        QFETCH(bool, toolInstalled);
+        QTemporaryDir tools;
+        if (toolInstalled)
+            writeScript(tools.filePath(QStringLiteral("cpu-x")), "");
+        const SearchPath path(tools.path().toLocal8Bit());
+
+        DesktopStore desktop;
+        std::string keyVal = "held";
+        QVERIFY(!readKeyValue(desktop, root, keyName.toStdString(), valueName.toStdString(), keyVal));
+        QVERIFY(keyVal.empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopPlatformTest)
+#include "tst_desktopplatform.moc"
