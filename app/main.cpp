@@ -1,5 +1,6 @@
 #include "app/frmSplash.h"
 #include "app/messages.h"
+#include "app/resources.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(iconOf(WindowIcon::VSMaquina));
 
     MessageBoxes messages;
     QuitApplication programEnd;

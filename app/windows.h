@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <typeindex>
@@ -51,11 +52,14 @@ protected:
 
 private:
     void adopt(QWidget *window);
+    // Moves the window so that a frame of the given size around it is centred on the screen.
+    void centre(QWidget *window, QSize frameSize);
     void present(QWidget *window);
     void endIfNoWindowIsOpen();
 
     Messages &m_messages;
     ProgramEnd &m_programEnd;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
+    QSet<QObject *> m_awaitingFrame;
     bool m_ended = false;
 };

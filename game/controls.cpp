@@ -1,7 +1,43 @@
 #include "game/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+class ValueLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ValueLabelAccessible(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *valueLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ValueLabel::staticMetaObject.className()) && object->isWidgetType())
+        return new ValueLabelAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ValueLabel::ValueLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    static const bool installed = (QAccessible::installFactory(valueLabelAccessible), true);
+    Q_UNUSED(installed);
+}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -30,4 +66,16 @@ void DrawnLine::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(m_from, m_to);
+}
+
+void fitToCaption(QLabel *label)
+{
+    QRect bounds = label->geometry();
+    const QSize fitted = label->sizeHint();
+    if (label->alignment() & Qt::AlignRight)
+        bounds.setLeft(bounds.right() + 1 - fitted.width());
+    else
+        bounds.setWidth(fitted.width());
+    bounds.setHeight(fitted.height());
+    label->setGeometry(bounds);
 }

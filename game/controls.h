@@ -5,13 +5,23 @@
 #include <QPoint>
 #include <QWidget>
 
-// A label that reports a click anywhere in its rectangle, like a cell of the board.
-class ClickableLabel : public QLabel
+// A label that a screen reader announces by its accessible name (what it is), with
+// its caption as the value (what it holds), such as a cell and its mark.
+class ValueLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit ValueLabel(QWidget *parent);
+};
+
+// A label that reports a click anywhere in its rectangle, like a cell of the board.
+class ClickableLabel : public ValueLabel
+{
+    Q_OBJECT
+
+public:
+    using ValueLabel::ValueLabel;
 
 signals:
     void clicked();
@@ -37,3 +47,7 @@ private:
     QColor m_color;
     int m_width;
 };
+
+// Fits a size-follows-caption label to its text. The edge that the text is aligned
+// to stays where it is, so a right-aligned label grows to the left.
+void fitToCaption(QLabel *label);

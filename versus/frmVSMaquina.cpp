@@ -1,5 +1,6 @@
 #include "versus/frmVSMaquina.h"
 
+#include "app/resources.h"
 #include "app/windows.h"
 #include "game/frmUnoVsUno.h"
 
@@ -20,5 +21,6 @@ const GameWindowLayout versusLayout = {
 frmVSMaquina::frmVSMaquina(Windows &windows)
     : GameWindow(windows, versusLayout)
 {
+    setWindowIcon(iconOf(WindowIcon::VSMaquina));
     connect(Command1, &QPushButton::clicked, this, [this] { m_windows.show<frmUnoVsUno>(); });
 }
