@@ -3,6 +3,7 @@
 #include "app/resources.h"
 #include "app/taskbar.h"
 #include "app/windows.h"
+#include "game/controls.h"
 #include "game/frmUnoVsUno.h"
 #include "game/layout.h"
 #include "game/twips.h"
@@ -51,7 +52,7 @@ frmMain::frmMain(Windows &windows)
         {&Command1, "Salir", {3120, 2160, 1215, 375}},
     };
     for (const ButtonRow &row : buttons) {
-        *row.control = new QPushButton(QString::fromUtf8(row.caption), this);
+        *row.control = new CaptionButton(QString::fromUtf8(row.caption), this);
         (*row.control)->setGeometry(twipsRect(row.twips));
         // Enter presses the button that has the focus, as Space does.
         (*row.control)->setAutoDefault(true);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPoint>
+#include <QPushButton>
 #include <QWidget>
 
 // A label that a screen reader announces by its accessible name (what it is), with
@@ -28,6 +29,18 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A push button whose caption goes on to further lines where one line is too narrow.
+class CaptionButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    CaptionButton(const QString &caption, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A straight line drawn between two points of its parent; it takes no input.

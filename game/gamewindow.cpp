@@ -7,6 +7,7 @@
 #include "game/results.h"
 #include "game/twips.h"
 
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -67,6 +68,8 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     auto *client = new QWidget(this);
     client->setFixedSize(twipsSize(layout.client.width(), layout.client.height()));
     setCentralWidget(client);
+    // The window is as large as its menu bar and client area, and the user cannot resize it.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int i = 0; i < 9; ++i) {
         QRect twips = cellTwips[i];
@@ -102,9 +105,9 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     lblX->setAccessibleName(QStringLiteral("Puntos de la cruz"));
     lblO->setAccessibleName(QStringLiteral("Puntos del círculo"));
 
-    cmdReiniciar = new QPushButton(QStringLiteral("Jugar de nuevo"), client);
+    cmdReiniciar = new CaptionButton(QStringLiteral("Jugar de nuevo"), client);
     cmdReiniciar->setGeometry(twipsRect(3120, 360, 975, 495));
-    Command1 = new QPushButton(QString::fromUtf8(layout.switchCaption), client);
+    Command1 = new CaptionButton(QString::fromUtf8(layout.switchCaption), client);
     Command1->setGeometry(twipsRect(layout.switchButton));
     // Enter presses the button that has the focus, as Space does.
     cmdReiniciar->setAutoDefault(true);
