@@ -1,7 +1,11 @@
 #include "app/frmSplash.h"
 
 #include "app/frmMain.h"
+#include "app/resources.h"
+#include "app/taskbar.h"
 #include "app/windows.h"
+#include "game/controls.h"
+#include "game/layout.h"
 #include "game/twips.h"
 #include "version.h"
 
@@ -12,10 +16,32 @@
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &caption, QRect twips)
+constexpr quint32 purple = 0x00800080;
+constexpr quint32 darkGreen = 0x00004000;
+
+struct LabelRow {
+    QLabel **control;
+    const char *caption;
+    QRect twips;
+    Qt::Alignment alignment;
+    bool sizeFollowsCaption;
+    QFont font;
+};
+
+QFont arial(qreal points, int weight = 400)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return layoutFont(QStringLiteral("Arial"), points, weight);
+}
+
+QLabel *createLabel(QWidget *frame, const LabelRow &row)
+{
+    auto *label = new QLabel(QString::fromUtf8(row.caption), frame);
+    label->setGeometry(twipsRect(row.twips));
+    label->setAlignment(row.alignment | Qt::AlignTop);
+    label->setFont(row.font);
+    setLayoutColors(label, darkGreen, systemColor::highlightText);
+    if (row.sizeFollowsCaption)
+        fitToCaption(label);
     return label;
 }
 
@@ -27,20 +53,36 @@ frmSplash::frmSplash(Windows &windows)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(twipsSize(7260, 4635));
+    setFont(windowFont());
+    setLayoutColors(this, purple, systemColor::buttonText);
     setFocusPolicy(Qt::StrongFocus);
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(twipsRect(120, 60, 7080, 4515));
-    imgLogo = label(Frame1, QString(), {360, 795, 1455, 1545});
-    lblLicenseTo = label(Frame1, QStringLiteral("Licencia otorgada a: usuario de Bolmira"), {120, 240, 6855, 255});
-    lblCompanyProduct = label(Frame1, QStringLiteral("Quenvex™"), {2355, 705, 1995, 435});
-    lblProductName = label(Frame1, QStringLiteral("Bolmira"), {2400, 1140, 2220, 675});
-    lblPlatform = label(Frame1, QStringLiteral("Para Windows 95/98/NT/2000/XP"), {3165, 2340, 3690, 285});
-    lblVersion = label(Frame1, QStringLiteral("Version "), {5910, 2700, 945, 285});
-    lblCopyright = label(Frame1, QStringLiteral("Copyright © 2026 Quenvex"), {4560, 3060, 2415, 255});
-    lblCompany = label(Frame1, QStringLiteral("Quenvex Company"), {4560, 3270, 2415, 255});
-    lblWarning = label(Frame1, QStringLiteral("Advertencia: este programa está protegido por las leyes de derechos de autor."),
-                       {240, 3660, 6735, 195});
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setLayoutColors(Frame1, darkGreen, systemColor::buttonText);
+
+    imgLogo = new QLabel(Frame1);
+    imgLogo->setGeometry(twipsRect(360, 795, 1455, 1545));
+    imgLogo->setPixmap(logoPicture());
+    imgLogo->setScaledContents(true);
+
+    // Positions are inside Frame1.
+    const LabelRow labels[] = {
+        // control, caption, {Left, Top, Width, Height}, alignment, size follows caption, font
+        {&lblLicenseTo, "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}, Qt::AlignRight, false, arial(8.25)},
+        {&lblCompanyProduct, "Quenvex™", {2355, 705, 1995, 435}, Qt::AlignLeft, true, arial(18, 700)},
+        {&lblProductName, "Bolmira", {2400, 1140, 2220, 675}, Qt::AlignLeft, true,
+         layoutFont(QStringLiteral("Verdana"), 27.75, 700)},
+        {&lblPlatform, "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}, Qt::AlignRight, true, arial(12, 700)},
+        {&lblVersion, "Version ", {5910, 2700, 945, 285}, Qt::AlignRight, true, arial(12, 700)},
+        {&lblCopyright, "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
+        {&lblCompany, "Quenvex Company", {4560, 3270, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
+        {&lblWarning, "Advertencia: este programa está protegido por las leyes de derechos de autor.",
+         {240, 3660, 6735, 195}, Qt::AlignLeft, false, arial(8.25)},
+    };
+    for (const LabelRow &row : labels)
+        *row.control = createLabel(Frame1, row);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1500);
@@ -51,12 +93,14 @@ frmSplash::frmSplash(Windows &windows)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
+    keepOutOfTaskBar(this);
     load();
 }
 
 void frmSplash::load()
 {
     lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision));
+    fitToCaption(lblVersion);
 }
 
 void frmSplash::tick()

@@ -2,6 +2,7 @@
 #include "app/messages.h"
 #include "app/platform/launcher.h"
 #include "app/platform/nativestore.h"
+#include "app/resources.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(iconOf(WindowIcon::VSMaquina));
 
     MessageBoxes messages;
     QuitApplication programEnd;

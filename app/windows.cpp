@@ -30,8 +30,17 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
 {
     // Closing a window and showing another in one handler must not end the program,
     // so the check waits until the running handler has returned.
-    if (event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Hide) {
+        m_awaitingFrame.remove(watched);
         QMetaObject::invokeMethod(this, &Windows::endIfNoWindowIsOpen, Qt::QueuedConnection);
+    }
+    if (m_awaitingFrame.contains(watched)) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isVisible() && window->frameGeometry() != window->geometry()) {
+            m_awaitingFrame.remove(watched);
+            centre(window, window->frameGeometry().size());
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -40,8 +49,15 @@ void Windows::adopt(QWidget *window)
     m_windows[typeid(*window)] = window;
     window->installEventFilter(this);
     window->adjustSize();
+    // The desktop adds the frame only once the window is shown; it is centred again then.
+    centre(window, window->size());
+    m_awaitingFrame.insert(window);
+}
+
+void Windows::centre(QWidget *window, QSize frameSize)
+{
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), window->size());
+        QRect frame(QPoint(), frameSize);
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <typeindex>
@@ -57,6 +58,8 @@ protected:
 
 private:
     void adopt(QWidget *window);
+    // Moves the window so that a frame of the given size around it is centred on the screen.
+    void centre(QWidget *window, QSize frameSize);
     void present(QWidget *window);
     void endIfNoWindowIsOpen();
 
@@ -65,5 +68,6 @@ private:
     SystemStore &m_store;
     Launcher &m_launcher;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
+    QSet<QObject *> m_awaitingFrame;
     bool m_ended = false;
 };

@@ -1,5 +1,6 @@
 #include "game/frmUnoVsUno.h"
 
+#include "app/resources.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/results.h"
@@ -23,6 +24,7 @@ const GameWindowLayout twoPlayerLayout = {
 frmUnoVsUno::frmUnoVsUno(Windows &windows)
     : GameWindow(windows, twoPlayerLayout)
 {
+    setWindowIcon(iconOf(WindowIcon::UnoVsUno));
     for (auto &row : markGrid)
         row.fill(' ');
 

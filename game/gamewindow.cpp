@@ -3,26 +3,22 @@
 #include "app/frmAbout.h"
 #include "app/windows.h"
 #include "game/controls.h"
+#include "game/layout.h"
 #include "game/results.h"
 #include "game/twips.h"
 
-#include <QFont>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace {
 
-// Columns start at Left 2160, 2760, 3360 and rows at Top 1080, 1560, 2160.
-const int cellLeft[] = {2160, 2760, 3360};
-const int cellTop[] = {1080, 1560, 2160};
-
-struct CellSize {
-    int width, height;
-};
-const CellSize cellSize[9] = {
-    {0, 375}, {375, 495}, {375, 495},
-    {375, 495}, {375, 495}, {375, 495},
-    {375, 495}, {375, 495}, {375, 375},
+// Cell i lies in row i / 3 and column i % 3; the width of lbl(0) is the window's own.
+const QRect cellTwips[9] = {
+    // {Left, Top, Width, Height}
+    {2160, 1080, 0, 375},   {2760, 1080, 375, 495}, {3360, 1080, 375, 495},
+    {2160, 1560, 375, 495}, {2760, 1560, 375, 495}, {3360, 1560, 375, 495},
+    {2160, 2160, 375, 495}, {2760, 2160, 375, 495}, {3360, 2160, 375, 375},
 };
 
 struct LineEnds {
@@ -38,18 +34,24 @@ const LineEnds lineEnds[6] = {
     {0, 840, 840, 840},
 };
 
+struct LabelRow {
+    QLabel *label;
+    const char *caption;
+    QRect twips;
+    QFont font;
+};
+
 QFont tahoma()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(15.75);
-    return font;
+    return layoutFont(QStringLiteral("Tahoma"), 15.75);
 }
 
-QLabel *label(QWidget *parent, const QString &caption, QRect twips)
+void place(const LabelRow &row)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    return label;
+    row.label->setText(QString::fromUtf8(row.caption));
+    row.label->setGeometry(twipsRect(row.twips));
+    row.label->setFont(row.font);
+    setLayoutColors(row.label, systemColor::buttonFace, systemColor::buttonText);
 }
 
 } // namespace
@@ -60,47 +62,75 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     setWindowTitle(QStringLiteral("Bolmira!!!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    setLayoutColors(this, systemColor::buttonFace, systemColor::buttonText);
 
     auto *client = new QWidget(this);
     client->setFixedSize(twipsSize(layout.client.width(), layout.client.height()));
     setCentralWidget(client);
+    // The window is as large as its menu bar and client area, and the user cannot resize it.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int i = 0; i < 9; ++i) {
-        const int width = i == 0 ? layout.firstCellWidth : cellSize[i].width;
+        QRect twips = cellTwips[i];
+        if (i == 0)
+            twips.setWidth(layout.firstCellWidth);
         lbl[i] = new ClickableLabel(client);
-        lbl[i]->setGeometry(twipsRect(cellLeft[i % 3], cellTop[i / 3], width, cellSize[i].height));
+        lbl[i]->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+        place({lbl[i], "", twips, tahoma()});
         lbl[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lbl[i]->setFont(tahoma());
+        lbl[i]->setAccessibleName(QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1));
     }
+
+    Label2 = new QLabel(client);
+    Label3 = new QLabel(client);
+    lblX = new ValueLabel(client);
+    lblO = new ValueLabel(client);
+    Label1 = new QLabel(client);
+    const LabelRow labels[] = {
+        // label, caption, {Left, Top, Width, Height}, font
+        {Label2, "X", {120, 360, 255, 375}, tahoma()},
+        {Label3, "O", {600, 360, 255, 375}, tahoma()},
+        {lblX, "", {120, 960, 255, 375}, windowFont()},
+        {lblO, "", {600, 960, 255, 375}, windowFont()},
+        {Label1, "www.quenvex.com", layout.webAddress, layoutFont(QStringLiteral("IceAgeD"), 12)},
+    };
+    for (const LabelRow &row : labels) {
+        place(row);
+        row.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblX->setObjectName(QStringLiteral("lblX"));
+    lblO->setObjectName(QStringLiteral("lblO"));
+    lblX->setAccessibleName(QStringLiteral("Puntos de la cruz"));
+    lblO->setAccessibleName(QStringLiteral("Puntos del círculo"));
+
+    cmdReiniciar = new CaptionButton(QStringLiteral("Jugar de nuevo"), client);
+    cmdReiniciar->setGeometry(twipsRect(3120, 360, 975, 495));
+    Command1 = new CaptionButton(QString::fromUtf8(layout.switchCaption), client);
+    Command1->setGeometry(twipsRect(layout.switchButton));
+    // Enter presses the button that has the focus, as Space does.
+    cmdReiniciar->setAutoDefault(true);
+    Command1->setAutoDefault(true);
+    cmdReiniciar->setObjectName(QStringLiteral("cmdReiniciar"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    setTabOrder(cmdReiniciar, Command1);
+
+    // Drawn last, so the lines lie over the cells they border.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineEnds &e = lineEnds[i];
         lines[i] = new DrawnLine(client, twipsPoint(e.x1, e.y1), twipsPoint(e.x2, e.y2),
-                                 palette().color(QPalette::WindowText));
+                                 layoutColor(systemColor::windowText));
+        lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     }
-
-    Label2 = label(client, QStringLiteral("X"), {120, 360, 255, 375});
-    Label3 = label(client, QStringLiteral("O"), {600, 360, 255, 375});
-    Label2->setFont(tahoma());
-    Label3->setFont(tahoma());
-    lblX = label(client, QString(), {120, 960, 255, 375});
-    lblO = label(client, QString(), {600, 960, 255, 375});
-    Label1 = label(client, QStringLiteral("www.quenvex.com"), layout.webAddress);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont iceAge(QStringLiteral("IceAgeD"));
-    iceAge.setPointSize(12);
-    Label1->setFont(iceAge);
-
-    cmdReiniciar = new QPushButton(QStringLiteral("Jugar de nuevo"), client);
-    cmdReiniciar->setGeometry(twipsRect(3120, 360, 975, 495));
-    Command1 = new QPushButton(QString::fromUtf8(layout.switchCaption), client);
-    const QRect &s = layout.switchButton;
-    Command1->setGeometry(twipsRect(s.x(), s.y(), s.width(), s.height()));
 
     fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
     mnuAgain = fef->addAction(QStringLiteral("&Jugar de nuevo"));
     mnuEnd = fef->addAction(QStringLiteral("Salir"));
     mnuEnd->setShortcut(Qt::Key_F4);
     fwefw = menuBar()->addMenu(QStringLiteral("Ayuda"));
+    fef->setObjectName(QStringLiteral("fef"));
+    fwefw->setObjectName(QStringLiteral("fwefw"));
     mnuAbout = fwefw->addAction(QStringLiteral("Acerca..."));
     mnuAbout->setShortcut(Qt::Key_F1);
 

@@ -21,3 +21,8 @@ QSize twipsSize(int width, int height)
 {
     return {pixels(width), pixels(height)};
 }
+
+QRect twipsRect(const QRect &twips)
+{
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}

@@ -14,3 +14,6 @@ QRect twipsRect(int left, int top, int width, int height);
 QPoint twipsPoint(int x, int y);
 
 QSize twipsSize(int width, int height);
+
+// A control's rectangle from a layout table's QRect{Left, Top, Width, Height} in twips.
+QRect twipsRect(const QRect &twips);

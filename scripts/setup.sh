@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    xvfb xauth x11-utils imagemagick
+    pkgconf libxcb1-dev
+    xvfb xauth x11-utils imagemagick openbox
     fonts-liberation fonts-dejavu-core
     g++-mingw-w64-x86-64-win32 wine wine64
     clang libclang-rt-14-dev

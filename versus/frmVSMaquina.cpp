@@ -1,5 +1,6 @@
 #include "versus/frmVSMaquina.h"
 
+#include "app/resources.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/frmUnoVsUno.h"
@@ -40,6 +41,8 @@ Control *control(QWidget *parent, const QString &caption, int left, int top, int
 frmVSMaquina::frmVSMaquina(Windows &windows)
     : GameWindow(windows, versusLayout)
 {
+    setWindowIcon(iconOf(WindowIcon::VSMaquina));
+
     // Option buttons that share a parent form one exclusive group.
     QWidget *client = centralWidget();
     Option1 = control<QRadioButton>(client, QStringLiteral("Dificultad baja"), 120, 1800, 1575, 255);

@@ -1,0 +1,67 @@
+#include "game/layout.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+// The palette roles that stand for the desktop's system colours, by their number.
+QPalette::ColorRole systemRole(quint32 number)
+{
+    switch (number) {
+    case 0x02: return QPalette::Highlight;        // active title bar
+    case 0x04: return QPalette::Window;           // menu
+    case 0x05: return QPalette::Base;             // window background
+    case 0x06: return QPalette::Shadow;           // window frame
+    case 0x07: return QPalette::WindowText;       // menu text
+    case 0x08: return QPalette::WindowText;       // window text
+    case 0x09: return QPalette::HighlightedText;  // title-bar text
+    case 0x0D: return QPalette::Highlight;
+    case 0x0E: return QPalette::HighlightedText;
+    case 0x0F: return QPalette::Button;           // button face
+    case 0x10: return QPalette::Dark;             // button shadow
+    case 0x12: return QPalette::ButtonText;
+    case 0x14: return QPalette::Light;            // button highlight
+    case 0x15: return QPalette::Shadow;           // 3-D dark shadow
+    case 0x16: return QPalette::Midlight;         // 3-D light
+    case 0x17: return QPalette::ToolTipText;
+    case 0x18: return QPalette::ToolTipBase;
+    default: return QPalette::Window;
+    }
+}
+
+} // namespace
+
+QColor layoutColor(quint32 value, const QPalette &palette)
+{
+    if (value & 0x80000000u)
+        return palette.color(QPalette::Active, systemRole(value & 0xFFu));
+    return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
+}
+
+QColor layoutColor(quint32 value)
+{
+    return layoutColor(value, QApplication::palette());
+}
+
+QFont layoutFont(const QString &face, qreal points, int weight)
+{
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+QFont windowFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+void setLayoutColors(QWidget *control, quint32 back, quint32 fore)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, layoutColor(back));
+    palette.setColor(QPalette::WindowText, layoutColor(fore));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}

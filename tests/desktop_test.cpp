@@ -1,0 +1,189 @@
+// The windows as a window manager shows them on a real X display: client sizes,
+// frames, task-bar entries, what the user may do with them, where they first appear.
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "game/frmUnoVsUno.h"
+#include "tests/fakes.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+xcb_connection_t *connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atom(const char *name)
+{
+    auto *reply = xcb_intern_atom_reply(
+        connection(), xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply->atom;
+    std::free(reply);
+    return result;
+}
+
+// The 32-bit values of a window property.
+QList<quint32> windowProperty(xcb_window_t window, const char *name)
+{
+    auto *reply = xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr);
+    QList<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            values.append(data[i]);
+    }
+    std::free(reply);
+    return values;
+}
+
+bool hasAtom(QWidget *window, const char *propertyName, const char *atomName)
+{
+    return windowProperty(static_cast<xcb_window_t>(window->winId()), propertyName).contains(atom(atomName));
+}
+
+// The size of the window's own X window, without the frame the window manager adds.
+QSize xSize(QWidget *window)
+{
+    auto *reply = xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), static_cast<xcb_window_t>(window->winId())),
+                                         nullptr);
+    const QSize size(reply->width, reply->height);
+    std::free(reply);
+    return size;
+}
+
+// Left, right, top and bottom of the frame, once the window manager has framed the window.
+QList<quint32> frameExtents(QWidget *window)
+{
+    return windowProperty(static_cast<xcb_window_t>(window->winId()), "_NET_FRAME_EXTENTS");
+}
+
+bool isCentred(QWidget *window)
+{
+    const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    return offset.manhattanLength() <= 2;
+}
+
+void saveScreenshot(QWidget *window, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    QVERIFY(shot.save(QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(name)));
+}
+
+} // namespace
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void splashHasNoTitleBarAndNoTaskBarEntry();
+    void mainWindowIsAFixedDialogOutOfTheTaskBar();
+    void gameWindowsCanBeMinimizedButNotResizedOrMaximized_data();
+    void gameWindowsCanBeMinimizedButNotResizedOrMaximized();
+
+private:
+    // Shows the window, waits for its frame and checks that it appears centred.
+    void showFramed(QWidget *window);
+};
+
+void DesktopTest::initTestCase()
+{
+    QVERIFY2(qGuiApp->platformName() == QLatin1String("xcb"), "runs on an X display");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    QTRY_VERIFY2(!windowProperty(root, "_NET_SUPPORTING_WM_CHECK").isEmpty(), "a window manager is running");
+}
+
+void DesktopTest::showFramed(QWidget *window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(frameExtents(window).size(), 4);
+    QTRY_VERIFY(isCentred(window));
+}
+
+void DesktopTest::splashHasNoTitleBarAndNoTaskBarEntry()
+{
+    TestRig rig;
+    frmSplash &splash = rig.windows.show<frmSplash>();
+    splash.findChild<QTimer *>()->stop();
+    showFramed(&splash);
+
+    QCOMPARE(xSize(&splash), QSize(px(7260), px(4635)));
+    QCOMPARE(frameExtents(&splash), QList<quint32>({0, 0, 0, 0}));
+    QVERIFY(hasAtom(&splash, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    saveScreenshot(&splash, QStringLiteral("frmSplash"));
+}
+
+void DesktopTest::mainWindowIsAFixedDialogOutOfTheTaskBar()
+{
+    TestRig rig;
+    frmMain &main = rig.windows.show<frmMain>();
+    showFramed(&main);
+
+    QCOMPARE(xSize(&main), QSize(px(4680), px(3195)));
+    QVERIFY(frameExtents(&main)[2] > 0);  // a title bar
+    QVERIFY(hasAtom(&main, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    QVERIFY(!hasAtom(&main, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
+    QVERIFY(!hasAtom(&main, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    saveScreenshot(&main, QStringLiteral("frmMain"));
+}
+
+void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("client");  // twips, below the menu bar
+    QTest::newRow("frmUnoVsUno") << "frmUnoVsUno" << QSize(4680, 3390);
+    QTest::newRow("frmVSMaquina") << "frmVSMaquina" << QSize(4785, 3840);
+}
+
+void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, client);
+    TestRig rig;
+    QMainWindow &game = window == QLatin1String("frmUnoVsUno")
+        ? static_cast<QMainWindow &>(rig.windows.show<frmUnoVsUno>())
+        : static_cast<QMainWindow &>(rig.windows.show<frmVSMaquina>());
+    showFramed(&game);
+
+    const QSize clientPixels(px(client.width()), px(client.height()));
+    QCOMPARE(game.centralWidget()->size(), clientPixels);
+    QCOMPARE(game.centralWidget()->mapTo(&game, QPoint()), QPoint(0, game.menuBar()->height()));
+    const QSize size = xSize(&game);
+    QCOMPARE(size, QSize(clientPixels.width(), game.menuBar()->height() + clientPixels.height()));
+    QVERIFY(!hasAtom(&game, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    QVERIFY(hasAtom(&game, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MINIMIZE"));
+    QVERIFY(!hasAtom(&game, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
+    QVERIFY(!hasAtom(&game, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_VERT"));
+    saveScreenshot(&game, window);
+
+    // Asked to maximize, the window manager leaves the size alone. The move that
+    // follows is handled after it, so once the window has moved the answer is in.
+    game.setWindowState(Qt::WindowMaximized);
+    const QPoint before = game.pos();
+    game.move(before + QPoint(10, 10));
+    QTRY_COMPARE(game.pos(), before + QPoint(10, 10));
+    QCOMPARE(xSize(&game), size);
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"

@@ -1,0 +1,505 @@
+// What the windows show as they are rendered, checked at positions computed from the
+// layout's twips (15 twips are one pixel).
+#include "app/frmAbout.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "app/resources.h"
+#include "app/messages.h"
+#include "game/frmUnoVsUno.h"
+#include "tests/fakes.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+QImage rendered(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
+
+// Builds the game window named by a test row, outside the window rules.
+std::unique_ptr<GameWindow> gameWindow(const QString &name, Windows &windows)
+{
+    if (name == QLatin1String("frmUnoVsUno"))
+        return std::make_unique<frmUnoVsUno>(windows);
+    return std::make_unique<frmVSMaquina>(windows);
+}
+
+QStringList captions(const QWidget *window)
+{
+    QStringList marks;
+    for (int i = 0; i < 9; ++i)
+        marks.append(window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text());
+    return marks;
+}
+
+QLabel *labelWithText(const QWidget *window, const QString &text)
+{
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+struct Cell {
+    int left, top, width, height;
+};
+
+// The board as the layout gives it; lbl(0) is 495 twips wide in the two-player window.
+Cell cellTwips(int index, const QString &window)
+{
+    const int lefts[] = {2160, 2760, 3360};
+    const int tops[] = {1080, 1560, 2160};
+    int width = 375, height = 495;
+    if (index == 0) {
+        width = window == QLatin1String("frmUnoVsUno") ? 495 : 375;
+        height = 375;
+    }
+    if (index == 8)
+        height = 375;
+    return {lefts[index % 3], tops[index / 3], width, height};
+}
+
+} // namespace
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splashHasPurpleMarginAroundDarkGreenFrame();
+    void splashLabelsAreLightTextOnDarkGreen();
+    void splashVersionStaysRightAlignedAndShowsItsWholeText();
+    void logoIsStretchedOverItsImage_data();
+    void logoIsStretchedOverItsImage();
+    void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+    void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem();
+    void scoreboardDividersAreDrawn_data();
+    void scoreboardDividersAreDrawn();
+    void clickAtCellCentreMarksThatCell_data();
+    void clickAtCellCentreMarksThatCell();
+    void computerWindowCellCentresHitTheirCells_data();
+    void computerWindowCellCentresHitTheirCells();
+    void menuKeysActInBothGameWindows_data();
+    void menuKeysActInBothGameWindows();
+    void gameWindowGivesRestartTheFocusAndTabSkipsLabels();
+    void mainWindowGivesFirstModeTheFocusAndTabCyclesButtons();
+    void nothingOnTheSplashTakesTheFocus();
+    void fontsHaveTheirSizeInPixels_data();
+    void fontsHaveTheirSizeInPixels();
+    void metricCompatibleFacesStandInForArialAndTimes();
+    void screenReaderReadsCellsAndScores();
+    void messageBoxIsAnnouncedWithItsText();
+    void iconFilesHoldTheImagesEachWindowNeeds_data();
+    void iconFilesHoldTheImagesEachWindowNeeds();
+    void logoIsProgressiveJfifAt96Dpi();
+    void windowsCarryTheirIcons();
+};
+
+void LayoutTest::splashHasPurpleMarginAroundDarkGreenFrame()
+{
+    TestRig rig;
+    frmSplash splash(rig.windows);
+    const QImage image = rendered(&splash);
+    QCOMPARE(image.size(), QSize(px(7260), px(4635)));
+
+    const QColor purple(128, 0, 128), darkGreen(0, 64, 0);
+    // The margin: Frame1 starts at (120, 60) and is 7080 x 4515.
+    QCOMPARE(image.pixelColor(px(60), px(2300)), purple);
+    QCOMPARE(image.pixelColor(px(3600), px(30)), purple);
+    QCOMPARE(image.pixelColor(px(7230), px(2300)), purple);
+    QCOMPARE(image.pixelColor(px(3600), px(4605)), purple);
+    // Inside the frame, clear of its border and of every label.
+    QCOMPARE(image.pixelColor(px(120 + 3000), px(60 + 3000)), darkGreen);
+    QCOMPARE(image.pixelColor(px(120 + 150), px(60 + 2700)), darkGreen);
+}
+
+void LayoutTest::splashLabelsAreLightTextOnDarkGreen()
+{
+    TestRig rig;
+    frmSplash splash(rig.windows);
+    QLabel *productName = labelWithText(&splash, QStringLiteral("Bolmira"));
+    QVERIFY(productName);
+    const QImage image = rendered(productName);
+    const QColor light = QApplication::palette().color(QPalette::HighlightedText);
+    int lightPixels = 0, otherPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == light)
+                ++lightPixels;
+            else if (c != QColor(0, 64, 0) && c.green() < 64)
+                ++otherPixels;  // neither text, background nor their blend
+        }
+    QVERIFY2(lightPixels > 50, qPrintable(QString::number(lightPixels)));
+    QCOMPARE(otherPixels, 0);
+}
+
+void LayoutTest::splashVersionStaysRightAlignedAndShowsItsWholeText()
+{
+    TestRig rig;
+    frmSplash splash(rig.windows);
+    QLabel *version = splash.versionLabel();
+    QCOMPARE(version->text(), QStringLiteral("Version 1.3.4"));
+    // The right edge stays at 5910 + 945 twips, under the platform line's, inside Frame1.
+    QCOMPARE(version->geometry().right() + 1, px(5910 + 945));
+    QCOMPARE(version->geometry().top(), px(2700));
+    QVERIFY(version->width() >= version->fontMetrics().horizontalAdvance(version->text()));
+    QVERIFY(version->x() >= 0);
+    QLabel *platform = labelWithText(&splash, QStringLiteral("Para Windows 95/98/NT/2000/XP"));
+    QCOMPARE(platform->geometry().right(), version->geometry().right());
+}
+
+void LayoutTest::logoIsStretchedOverItsImage_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("twips");  // relative to the splash's frame or the main window
+    QTest::newRow("frmSplash") << "frmSplash" << QRect(360, 795, 1455, 1545);
+    QTest::newRow("frmMain") << "frmMain" << QRect(120, 480, 1455, 1545);
+}
+
+void LayoutTest::logoIsStretchedOverItsImage()
+{
+    QFETCH(QString, window);
+    QFETCH(QRect, twips);
+    TestRig rig;
+    std::unique_ptr<QWidget> shown;
+    QWidget *container;
+    if (window == QLatin1String("frmSplash")) {
+        shown = std::make_unique<frmSplash>(rig.windows);
+        container = shown->findChild<QFrame *>();
+    } else {
+        shown = std::make_unique<frmMain>(rig.windows);
+        container = shown.get();
+    }
+    const QRect bounds(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    const QImage image = rendered(container).copy(bounds);
+    const QImage expected = logoPicture().toImage().scaled(bounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    int darkPixels = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) {
+            QVERIFY(qAbs(qGray(image.pixel(x, y)) - qGray(expected.pixel(x, y))) < 40);
+            darkPixels += qGray(image.pixel(x, y)) < 100;
+        }
+    QVERIFY(darkPixels > 10);  // the grid's strokes
+}
+
+void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("frmUnoVsUno") << "frmUnoVsUno";
+    QTest::newRow("frmVSMaquina") << "frmVSMaquina";
+}
+
+void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
+{
+    QFETCH(QString, window);
+    TestRig rig;
+    const auto game = gameWindow(window, rig.windows);
+    const QImage image = rendered(game->centralWidget());
+    const QRgb ink = windowText().rgb();
+
+    for (const int x : {px(2640), px(3240)})
+        for (int y = px(1080) + 1; y < px(2640) - 1; ++y)
+            QVERIFY2(image.pixel(x, y) == ink, qPrintable(QStringLiteral("vertical line at %1, %2").arg(x).arg(y)));
+    for (const int y : {px(1560), px(2160)})
+        for (int x = px(2160) + 1; x < px(3720) - 1; ++x)
+            QVERIFY2(image.pixel(x, y) == ink, qPrintable(QStringLiteral("horizontal line at %1, %2").arg(x).arg(y)));
+
+    for (int i = 0; i < 9; ++i) {
+        const Cell c = cellTwips(i, window);
+        const QRect inside = QRect(px(c.left), px(c.top), px(c.width), px(c.height)).adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                QVERIFY2(image.pixel(x, y) != ink, qPrintable(QStringLiteral("cell %1 at %2, %3").arg(i).arg(x).arg(y)));
+    }
+}
+
+void LayoutTest::scoreboardDividersAreDrawn_data()
+{
+    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+}
+
+void LayoutTest::scoreboardDividersAreDrawn()
+{
+    QFETCH(QString, window);
+    TestRig rig;
+    const auto game = gameWindow(window, rig.windows);
+    const QImage image = rendered(game->centralWidget());
+    const QRgb ink = windowText().rgb();
+    // Line5 from (480, 360) to (480, 1560), Line6 from (0, 840) to (840, 840).
+    for (int y = px(360) + 1; y < px(1560) - 1; ++y)
+        QCOMPARE(image.pixel(px(480), y), ink);
+    for (int x = 1; x < px(840) - 1; ++x)
+        QCOMPARE(image.pixel(x, px(840)), ink);
+    // Beside them the table is blank.
+    QVERIFY(image.pixel(px(480) + 3, px(1200)) != ink);
+    QVERIFY(image.pixel(px(240), px(840) + 3) != ink);
+}
+
+void LayoutTest::clickAtCellCentreMarksThatCell_data()
+{
+    QTest::addColumn<int>("cell");
+    for (int i = 0; i < 9; ++i)
+        QTest::addRow("cell %d", i) << i;
+}
+
+void LayoutTest::clickAtCellCentreMarksThatCell()
+{
+    QFETCH(int, cell);
+    TestRig rig;
+    frmUnoVsUno game(rig.windows);
+    const Cell c = cellTwips(cell, QStringLiteral("frmUnoVsUno"));
+    const QPoint centre(px(c.left + c.width / 2), px(c.top + c.height / 2));
+    QWidget *client = game.centralWidget();
+    QWidget *target = client->childAt(centre);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, centre));
+
+    QStringList expected(9, QString());
+    expected[cell] = QStringLiteral("X");
+    QCOMPARE(captions(&game), expected);
+}
+
+void LayoutTest::computerWindowCellCentresHitTheirCells_data()
+{
+    clickAtCellCentreMarksThatCell_data();
+}
+
+void LayoutTest::computerWindowCellCentresHitTheirCells()
+{
+    QFETCH(int, cell);
+    TestRig rig;
+    frmVSMaquina game(rig.windows);
+    const Cell c = cellTwips(cell, QStringLiteral("frmVSMaquina"));
+    QWidget *target = game.centralWidget()->childAt(px(c.left + c.width / 2), px(c.top + c.height / 2));
+    QVERIFY(target);
+    QCOMPARE(target->objectName(), QStringLiteral("lbl(%1)").arg(cell));
+}
+
+void LayoutTest::menuKeysActInBothGameWindows_data()
+{
+    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+}
+
+void LayoutTest::menuKeysActInBothGameWindows()
+{
+    QFETCH(QString, window);
+    TestRig rig;
+    GameWindow &game = window == QLatin1String("frmUnoVsUno")
+        ? static_cast<GameWindow &>(rig.windows.show<frmUnoVsUno>())
+        : static_cast<GameWindow &>(rig.windows.show<frmVSMaquina>());
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+
+    auto *archivo = game.findChild<QMenu *>(QStringLiteral("fef"));
+    auto *ayuda = game.findChild<QMenu *>(QStringLiteral("fwefw"));
+    QTest::keyClick(&game, Qt::Key_Y, Qt::AltModifier);
+    QVERIFY(!ayuda->isVisible());
+    QTest::keyClick(&game, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(archivo->isVisible());
+    QTest::keyClick(archivo, Qt::Key_Escape);
+    QTRY_VERIFY(!archivo->isVisible());
+    QTest::keyClick(archivo->parentWidget(), Qt::Key_Escape);  // leaves the menu bar
+
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    QTest::keyClick(&game, Qt::Key_F1);
+    QTRY_VERIFY(rig.windows.find<frmAbout>() && rig.windows.find<frmAbout>()->isVisible());
+    QCOMPARE(rig.programEnd.ends, 0);
+
+    game.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    QTest::keyClick(&game, Qt::Key_F4);
+    QCOMPARE(rig.programEnd.ends, 1);
+}
+
+void LayoutTest::gameWindowGivesRestartTheFocusAndTabSkipsLabels()
+{
+    TestRig rig;
+    frmUnoVsUno &game = rig.windows.show<frmUnoVsUno>();
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    auto *restart = game.findChild<QPushButton *>(QStringLiteral("cmdReiniciar"));
+    auto *other = game.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(QApplication::focusWidget(), restart);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), other);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), restart);
+
+    // Enter presses the focused "Jugar de nuevo": the board is cleared.
+    QTest::mouseClick(game.findChild<QLabel *>(QStringLiteral("lbl(4)")), Qt::LeftButton);
+    QTest::keyClick(restart, Qt::Key_Return);
+    QCOMPARE(captions(&game), QStringList(9, QString()));
+}
+
+void LayoutTest::mainWindowGivesFirstModeTheFocusAndTabCyclesButtons()
+{
+    TestRig rig;
+    frmMain &main = rig.windows.show<frmMain>();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        order.append(static_cast<QPushButton *>(QApplication::focusWidget())->text());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"Uno contra uno", "Vs la máquina", "Salir", "Uno contra uno"}));
+}
+
+void LayoutTest::nothingOnTheSplashTakesTheFocus()
+{
+    TestRig rig;
+    frmSplash splash(rig.windows);
+    for (QWidget *control : splash.findChildren<QWidget *>())
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+}
+
+void LayoutTest::fontsHaveTheirSizeInPixels_data()
+{
+    // 96 dots per inch: 8.25 pt is 11 pixels, 12 pt 16, 15.75 pt 21, 18 pt 24, 27.75 pt 37.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("licensee line") << "frmSplash" << "Licencia otorgada a: usuario de Bolmira" << 11 << false;
+    QTest::newRow("company product") << "frmSplash" << "Quenvex™" << 24 << true;
+    QTest::newRow("product name") << "frmSplash" << "Bolmira" << 37 << true;
+    QTest::newRow("platform") << "frmSplash" << "Para Windows 95/98/NT/2000/XP" << 16 << true;
+    QTest::newRow("welcome") << "frmMain" << "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:" << 11
+                             << false;
+    QTest::newRow("cross header") << "frmUnoVsUno" << "X" << 21 << false;
+    QTest::newRow("web address") << "frmVSMaquina" << "www.quenvex.com" << 16 << false;
+}
+
+void LayoutTest::fontsHaveTheirSizeInPixels()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    TestRig rig;
+    std::unique_ptr<QWidget> shown;
+    if (window == QLatin1String("frmSplash"))
+        shown = std::make_unique<frmSplash>(rig.windows);
+    else if (window == QLatin1String("frmMain"))
+        shown = std::make_unique<frmMain>(rig.windows);
+    else
+        shown = gameWindow(window, rig.windows);
+    QLabel *label = labelWithText(shown.get(), caption);
+    QVERIFY(label);
+    const QFontInfo info(label->font());
+    QCOMPARE(info.pixelSize(), pixels);
+    QCOMPARE(info.bold(), bold);
+}
+
+void LayoutTest::metricCompatibleFacesStandInForArialAndTimes()
+{
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), QStringLiteral("Liberation Serif"));
+}
+
+void LayoutTest::screenReaderReadsCellsAndScores()
+{
+    TestRig rig;
+    frmUnoVsUno game(rig.windows);
+    auto *cell = game.findChild<QLabel *>(QStringLiteral("lbl(5)"));
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(cell);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Fila 2, columna 3"));
+    QCOMPARE(reader->text(QAccessible::Value), QString());
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("X"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(game.findChild<QLabel *>(QStringLiteral("lbl(0)")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Fila 1, columna 1"));
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(game.findChild<QLabel *>(QStringLiteral("lblX")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Puntos de la cruz"));
+    QAccessibleInterface *circle = QAccessible::queryAccessibleInterface(game.findChild<QLabel *>(QStringLiteral("lblO")));
+    QCOMPARE(circle->text(QAccessible::Name), QStringLiteral("Puntos del círculo"));
+    QCOMPARE(circle->text(QAccessible::Value), QString());
+}
+
+void LayoutTest::messageBoxIsAnnouncedWithItsText()
+{
+    const auto box = MessageBoxes::create(QStringLiteral("La cruz gana!!!"));
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box.get());
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Bolmira"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("La cruz gana!!!"));
+}
+
+void LayoutTest::iconFilesHoldTheImagesEachWindowNeeds_data()
+{
+    // Each image as width x height x bits per pixel, in the file's order.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("images");
+    QTest::newRow("frmMain") << ":/icons/main.ico" << QStringList({"32x32x4", "16x16x4"});
+    QTest::newRow("frmAbout") << ":/icons/about.ico" << QStringList({"32x32x4", "16x16x4"});
+    QTest::newRow("frmUnoVsUno") << ":/icons/unovsuno.ico" << QStringList({"32x32x1", "32x32x4", "32x32x4"});
+    QTest::newRow("frmVSMaquina") << ":/icons/vsmaquina.ico" << QStringList({"32x32x4", "16x16x4"});
+}
+
+void LayoutTest::iconFilesHoldTheImagesEachWindowNeeds()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, images);
+    QFile ico(file);
+    QVERIFY(ico.open(QIODevice::ReadOnly));
+    const QByteArray bytes = ico.readAll();
+    auto word = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+    QCOMPARE(word(2), 1);  // an icon, not a cursor
+    QStringList found;
+    for (int i = 0; i < word(4); ++i) {
+        const int entry = 6 + 16 * i;
+        // The bitmap's own header has the depth that counts.
+        const int offset = word(entry + 12) | word(entry + 14) << 16;
+        found.append(QStringLiteral("%1x%2x%3").arg(quint8(bytes[entry])).arg(quint8(bytes[entry + 1])).arg(word(offset + 14)));
+    }
+    QCOMPARE(found, images);
+
+    QImageReader reader(file);
+    QCOMPARE(reader.imageCount(), images.size());
+}
+
+void LayoutTest::logoIsProgressiveJfifAt96Dpi()
+{
+    QFile logo(QStringLiteral(":/logo.jpg"));
+    QVERIFY(logo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = logo.readAll();
+    QVERIFY(bytes.startsWith("\xFF\xD8\xFF\xE0"));
+    QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+    QCOMPARE(bytes.mid(11, 2), QByteArray("\x01\x01", 2));           // version 1.01
+    QCOMPARE(bytes.mid(13, 5), QByteArray("\x01\x00\x60\x00\x60", 5));  // 96 x 96 dots per inch
+    QVERIFY(bytes.contains("\xFF\xC2"));                              // progressive frame
+    QCOMPARE(logoPicture().size(), QSize(253, 237));
+}
+
+void LayoutTest::windowsCarryTheirIcons()
+{
+    TestRig rig;
+    frmMain main(rig.windows);
+    frmUnoVsUno twoPlayers(rig.windows);
+    frmVSMaquina versus(rig.windows);
+    QCOMPARE(main.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
+    QCOMPARE(twoPlayers.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
+    QCOMPARE(versus.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
+    QVERIFY(twoPlayers.windowIcon().cacheKey() != versus.windowIcon().cacheKey());
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
