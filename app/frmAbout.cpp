@@ -2,6 +2,8 @@
 
 #include "app/platform/keyvalue.h"
 #include "app/platform/launcher.h"
+#include "app/resources.h"
+#include "app/taskbar.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/twips.h"
@@ -61,6 +63,8 @@ frmAbout::frmAbout(Windows &windows)
     setWindowTitle(QStringLiteral("Acerca del autor"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(5730, 3555));
+    setWindowIcon(iconOf(WindowIcon::About));
+    keepOutOfTaskBar(this);
 
     cmdOK = button(this, "cmdOK", QStringLiteral("OK"), {4245, 2520, 1260, 345});
     cmdSysInfo = button(this, "cmdSysInfo", QStringLiteral("&Info del sisitema..."), {4260, 3000, 1245, 465});

@@ -1,5 +1,6 @@
 // The windows as a window manager shows them on a real X display: client sizes,
 // frames, task-bar entries, what the user may do with them, where they first appear.
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "game/frmUnoVsUno.h"
@@ -98,6 +99,7 @@ private slots:
     void initTestCase();
     void splashHasNoTitleBarAndNoTaskBarEntry();
     void mainWindowIsAFixedDialogOutOfTheTaskBar();
+    void aboutWindowIsAFixedToolWindowOutOfTheTaskBar();
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized_data();
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized();
 
@@ -147,6 +149,21 @@ void DesktopTest::mainWindowIsAFixedDialogOutOfTheTaskBar()
     saveScreenshot(&main, QStringLiteral("frmMain"));
 }
 
+void DesktopTest::aboutWindowIsAFixedToolWindowOutOfTheTaskBar()
+{
+    TestRig rig;
+    frmAbout &about = rig.windows.show<frmAbout>();
+    showFramed(&about);
+
+    QCOMPARE(xSize(&about), QSize(px(5730), px(3555)));
+    QVERIFY(frameExtents(&about)[2] > 0);  // a title bar
+    QVERIFY(hasAtom(&about, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY"));
+    QVERIFY(hasAtom(&about, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    QVERIFY(!hasAtom(&about, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
+    QVERIFY(!hasAtom(&about, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    saveScreenshot(&about, QStringLiteral("frmAbout"));
+}
+
 void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized_data()
 {
     QTest::addColumn<QString>("window");
@@ -186,4 +203,4 @@ void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized()
 }
 
 QTEST_MAIN(DesktopTest)
-#include "desktop_test.moc"
+#include "tst_desktop.moc"

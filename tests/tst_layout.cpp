@@ -156,7 +156,7 @@ void LayoutTest::splashVersionStaysRightAlignedAndShowsItsWholeText()
 {
     TestRig rig;
     frmSplash splash(rig.windows);
-    QLabel *version = splash.versionLabel();
+    QLabel *version = splash.findChild<QLabel *>(QStringLiteral("lblVersion"));
     QCOMPARE(version->text(), QStringLiteral("Version 1.3.4"));
     // The right edge stays at 5910 + 945 twips, under the platform line's, inside Frame1.
     QCOMPARE(version->geometry().right() + 1, px(5910 + 945));
@@ -502,4 +502,4 @@ void LayoutTest::windowsCarryTheirIcons()
 }
 
 QTEST_MAIN(LayoutTest)
-#include "layout_test.moc"
+#include "tst_layout.moc"
