@@ -6,6 +6,7 @@
 #include "app/taskbar.h"
 #include "app/windows.h"
 #include "game/controls.h"
+#include "game/layout.h"
 #include "game/twips.h"
 #include "version.h"
 
@@ -30,7 +31,7 @@ QString text(const std::string &bytes)
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect twips)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new CaptionButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return button;
@@ -63,6 +64,7 @@ frmAbout::frmAbout(Windows &windows)
     setWindowTitle(QStringLiteral("Acerca del autor"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(5730, 3555));
+    setFont(windowFont());
     setWindowIcon(iconOf(WindowIcon::About));
     keepOutOfTaskBar(this);
 

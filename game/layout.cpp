@@ -54,7 +54,11 @@ QFont layoutFont(const QString &face, qreal points, int weight)
 
 QFont windowFont()
 {
-    return layoutFont(QStringLiteral("MS Sans Serif"), 8.25);
+    QFont font = layoutFont(QStringLiteral("MS Sans Serif"), 8.25);
+    // Where the dialog face is missing, the desktop's usual stand-in is wider and would
+    // cut captions short; Arial's metric twin keeps them inside their controls.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    return font;
 }
 
 void setLayoutColors(QWidget *control, quint32 back, quint32 fore)
