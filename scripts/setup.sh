@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Bolmira need.
+# Installs the Debian packages that building and playing Bolmira need, and with
+# `test` also those its tests need.
 # Only what is missing is installed, so a second run does nothing.
 set -euo pipefail
 
+# To build and play.
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     pkgconf libxcb1-dev
-    xvfb xauth x11-utils imagemagick openbox
     fonts-liberation fonts-dejavu-core
-    g++-mingw-w64-x86-64-win32 wine wine64
-    clang libclang-rt-14-dev
 )
+# To test as well: real windows, the Windows build under Wine, the fuzzer, the package.
+if [ "${1:-play}" = test ]; then
+    packages+=(
+        xvfb xauth x11-utils imagemagick openbox
+        g++-mingw-w64-x86-64-win32 wine wine64
+        clang libclang-rt-14-dev
+        dpkg-dev desktop-file-utils appstream
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
