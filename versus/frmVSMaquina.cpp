@@ -1,9 +1,19 @@
 #include "versus/frmVSMaquina.h"
 
 #include "app/windows.h"
+#include "game/controls.h"
 #include "game/frmUnoVsUno.h"
+#include "game/results.h"
+#include "game/twips.h"
+#include "versus/resultcheck.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTime>
+#include <QTimer>
 
 namespace {
 
@@ -15,10 +25,116 @@ const GameWindowLayout versusLayout = {
     .webAddress = {120, 3480, 4575, 375},
 };
 
+template <class Button>
+Button *button(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+{
+    auto *button = new Button(caption, parent);
+    button->setGeometry(twipsRect(left, top, width, height));
+    return button;
+}
+
 } // namespace
 
 frmVSMaquina::frmVSMaquina(Windows &windows)
     : GameWindow(windows, versusLayout)
 {
+    // Option buttons that share a parent form one exclusive group.
+    QWidget *client = centralWidget();
+    Option1 = button<QRadioButton>(client, QStringLiteral("Dificultad baja"), 120, 1800, 1575, 255);
+    Option2 = button<QRadioButton>(client, QStringLiteral("Dificultad media"), 120, 2160, 1575, 255);
+    Option3 = button<QRadioButton>(client, QStringLiteral("Dificultad alta"), 120, 2520, 1575, 255);
+    Option2->setChecked(true);
+    Check1 = button<QCheckBox>(client, QStringLiteral("Empieza el usuario"), 120, 2880, 2175, 375);
+
+    setTabOrder(cmdReiniciar, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Option3);
+    setTabOrder(Option3, Command1);
+    setTabOrder(Command1, Check1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    Timer1->start();
+
+    for (int i = 0; i < 9; ++i)
+        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
+    connect(cmdReiniciar, &QPushButton::clicked, this, &frmVSMaquina::restart);
+    connect(mnuAgain, &QAction::triggered, this, &frmVSMaquina::restart);
     connect(Command1, &QPushButton::clicked, this, [this] { m_windows.show<frmUnoVsUno>(); });
+    connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
+
+    load();
+}
+
+QRadioButton *frmVSMaquina::level(int number) const
+{
+    const std::array<QRadioButton *, 3> options = {Option1, Option2, Option3};
+    return options.at(number - 1);
+}
+
+// A new game on the same scores; "Empieza el usuario" decides who opens it.
+void frmVSMaquina::restart()
+{
+    gameOver = false;
+    for (ClickableLabel *cell : lbl)
+        cell->clear();
+    moveCount = 0;
+    ++gameNumber;
+    if (Check1->isChecked())
+        Timer1->stop();
+    else
+        Timer1->start();
+}
+
+void frmVSMaquina::load()
+{
+    const float secondsSinceMidnight = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    m_random.seed(secondsSinceMidnight);
+}
+
+// The user's "O". Clicks while a reply is pending are moves too; the reply still comes once.
+void frmVSMaquina::cellClicked(int index)
+{
+    if (gameOver) {
+        m_windows.messages().show(restartReminder());
+        return;
+    }
+    if (!lbl[index]->text().isEmpty())
+        return;
+    lbl[index]->setText(text(Mark::Circle));
+    ++moveCount;
+    if (CheckResult())
+        return;
+    Timer1->start();
+}
+
+bool frmVSMaquina::CheckResult()
+{
+    const Mark winner = checkLines(captions());
+    if (winner == Mark::None)
+        return false;
+    announceWin(winner);
+    return true;
+}
+
+// One reply per arming. The game may have been decided or restarted since the timer was
+// armed, or while the fallback let events run: then no mark goes on that board.
+void frmVSMaquina::timerTick()
+{
+    // Qt would deliver a tick re-armed during this one inside the message box or the fallback.
+    const QSignalBlocker noNestedTick(Timer1);
+    const quint32 game = gameNumber;
+    if (!gameOver) {
+        if (Option1->isChecked())
+            MachineMoveLow();
+        else if (Option2->isChecked())
+            MachineMoveMedium();
+        else
+            MachineMoveHigh();
+        if (game == gameNumber && !gameOver)
+            CheckResult();
+    }
+    // A restart during the move armed or disarmed the timer for its own game.
+    if (game == gameNumber)
+        Timer1->stop();
 }

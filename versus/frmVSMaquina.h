@@ -1,12 +1,62 @@
 #pragma once
 
 #include "game/gamewindow.h"
+#include "players/randomfractions.h"
 
-// The user, with the circle, plays against the computer, with the cross.
+#include <QtGlobal>
+
+class QCheckBox;
+class QRadioButton;
+class QTimer;
+
+// The user, with the circle, plays against the computer, with the cross. The computer
+// answers each move on the next tick of Timer1, half a second later.
 class frmVSMaquina : public GameWindow
 {
     Q_OBJECT
 
 public:
     explicit frmVSMaquina(Windows &windows);
+
+    // Test hooks: the controls a user works with, and the state of the game.
+    ClickableLabel *cell(int index) const { return lbl[index]; }
+    QLabel *crossScore() const { return lblX; }
+    QLabel *circleScore() const { return lblO; }
+    QPushButton *restartButton() const { return cmdReiniciar; }
+    QPushButton *switchButton() const { return Command1; }
+    QAction *againItem() const { return mnuAgain; }
+    QRadioButton *level(int number) const;  // Option1 .. Option3
+    QCheckBox *userStarts() const { return Check1; }
+    QTimer *replyTimer() const { return Timer1; }
+    Board board() const { return captions(); }
+    quint8 moves() const { return moveCount; }
+
+    // The computer players draw from `fractions` from now on; the window does not own it.
+    void useFractions(FractionSource &fractions) { m_fractions = &fractions; }
+
+private:
+    void restart();
+    void load();
+    void cellClicked(int index);
+    bool CheckResult();
+    void MachineMoveLow();
+    void MachineMoveMedium();
+    void MachineMoveHigh();
+    void timerTick();
+
+    bool placeThirdCell(Mark mark);
+    void randomFallback();
+
+    QRadioButton *Option1;
+    QRadioButton *Option2;
+    QRadioButton *Option3;
+    QCheckBox *Check1;
+    QTimer *Timer1;
+
+    quint8 moveCount = 0;
+    // Counts restarts, so a move interrupted by one knows that its game is gone.
+    quint32 gameNumber = 0;
+
+    RandomFractions m_random;
+    FractionSource *m_fractions = &m_random;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "players/celldraw.h"
+
+#include <cstdint>
+#include <random>
+
+// The fraction that the low 24 bits of `bits` stand for, bits * 2^-24: exact in single
+// precision and at most 1 - 2^-24, so it never reaches 1.
+float fractionFromBits(std::uint32_t bits);
+
+// The program's generator: a Mersenne Twister, 24 of its bits for each fraction.
+class RandomFractions : public FractionSource
+{
+public:
+    void seed(float secondsSinceMidnight) override;
+    float next() override;
+
+private:
+    std::mt19937 m_engine;
+};

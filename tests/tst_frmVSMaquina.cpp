@@ -1,0 +1,501 @@
+#include "versusrig.h"
+
+#include "game/frmUnoVsUno.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+
+class frmVSMaquinaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithMediumSelectedAndTheComputerToMove();
+    void difficultyOptionsFormOneGroup();
+    void tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox();
+    void computerOpensHalfASecondAfterLoadWhateverCheck1Shows();
+
+    void userMoveArmsOneReply();
+    void clickOnAnOccupiedCellDoesNothing();
+    void furtherClicksWhileAReplyIsPendingAreMoves();
+    void winningUserMoveArmsNoReply();
+    void moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox();
+    void clickInADecidedGameOnlyReminds();
+    void tickPlaysTheLevelSelectedWhenItComes_data();
+    void tickPlaysTheLevelSelectedWhenItComes();
+    void ninthCircleWithoutALineGetsATickThatPlacesNothing_data();
+    void ninthCircleWithoutALineGetsATickThatPlacesNothing();
+
+    void restartLetsCheck1DecideWhoOpens_data();
+    void restartLetsCheck1DecideWhoOpens();
+    void restartKeepsTheScores();
+
+    void pendingReplyMakesNoMoveOnADecidedGame();
+    void fallbackHandlesAClickQueuedBeforeItDraws();
+    void clickDuringTheFallbackThatWinsEndsTheMove_data();
+    void clickDuringTheFallbackThatWinsEndsTheMove();
+    void restartDuringTheFallbackStartsTheNewGame_data();
+    void restartDuringTheFallbackStartsTheNewGame();
+    void fallbackGivesUpOnAFullBoardWhateverTheCount_data();
+    void fallbackGivesUpOnAFullBoardWhateverTheCount();
+    void tickDeliveredDuringATickIsNotHandled();
+
+    void bothGameWindowsOpenEachOtherAndKeepTheirGames();
+};
+
+void frmVSMaquinaTest::opensWithMediumSelectedAndTheComputerToMove()
+{
+    VersusRig rig;
+    frmVSMaquina &w = rig.window;
+
+    QCOMPARE(rows(w.board()), QStringLiteral("...|...|..."));
+    QVERIFY(!w.level(1)->isChecked());
+    QVERIFY(w.level(2)->isChecked());
+    QVERIFY(!w.level(3)->isChecked());
+    QCOMPARE(w.level(2)->text(), QStringLiteral("Dificultad media"));
+    QVERIFY(!w.userStarts()->isChecked());
+    QCOMPARE(w.userStarts()->text(), QStringLiteral("Empieza el usuario"));
+    QVERIFY(w.replyTimer()->isActive());
+    QCOMPARE(w.replyTimer()->interval(), 500);
+    QCOMPARE(w.moves(), 0);
+    QVERIFY(!w.isGameOver());
+}
+
+void frmVSMaquinaTest::difficultyOptionsFormOneGroup()
+{
+    VersusRig rig;
+    rig.window.level(3)->click();
+    QVERIFY(rig.window.level(3)->isChecked());
+    QVERIFY(!rig.window.level(2)->isChecked());
+    rig.window.level(1)->click();
+    QVERIFY(!rig.window.level(3)->isChecked());
+}
+
+void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox()
+{
+    VersusRig rig;
+    frmVSMaquina &w = rig.window;
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.restartButton()->setFocus();
+
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QVERIFY(qobject_cast<QRadioButton *>(QApplication::focusWidget()));
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.switchButton());
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.userStarts());
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.restartButton());
+}
+
+// The window's own generator, seeded at load, makes this move.
+void frmVSMaquinaTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
+{
+    TestRig rig;
+    frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
+    w.userStarts()->setChecked(true);
+
+    QTRY_VERIFY(!w.replyTimer()->isActive());
+
+    const Board board = w.board();
+    QCOMPARE(std::ranges::count(board, Mark::Cross), 1);
+    QCOMPARE(std::ranges::count(board, Mark::None), 8);
+    QCOMPARE(w.moves(), 1);
+    QVERIFY(rig.messages.shown.isEmpty());
+}
+
+void frmVSMaquinaTest::userMoveArmsOneReply()
+{
+    VersusRig rig({4});
+    rig.userOpens();
+    QVERIFY(!rig.window.replyTimer()->isActive());
+
+    click(rig.window, 1);
+    QCOMPARE(rows(rig.window.board()), QStringLiteral(".O.|...|..."));
+    QCOMPARE(rig.window.moves(), 1);
+    QVERIFY(rig.window.replyTimer()->isActive());
+
+    QVERIFY(fireTick(rig.window));
+    QCOMPARE(rows(rig.window.board()), QStringLiteral(".O.|.X.|..."));
+    QCOMPARE(rig.window.moves(), 2);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(rig.messages.shown.isEmpty());
+}
+
+void frmVSMaquinaTest::clickOnAnOccupiedCellDoesNothing()
+{
+    VersusRig rig({4});
+    rig.userOpens();
+    click(rig.window, 0);
+    QVERIFY(fireTick(rig.window));
+
+    click(rig.window, 4);
+    click(rig.window, 0);
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
+    QCOMPARE(rig.window.moves(), 2);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(rig.messages.shown.isEmpty());
+}
+
+void frmVSMaquinaTest::furtherClicksWhileAReplyIsPendingAreMoves()
+{
+    VersusRig rig({8});
+    rig.userOpens();
+    click(rig.window, 0);
+    click(rig.window, 4);
+    QCOMPARE(rig.window.moves(), 2);
+
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.O.|..X"));
+    QCOMPARE(rig.window.moves(), 3);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+}
+
+void frmVSMaquinaTest::winningUserMoveArmsNoReply()
+{
+    VersusRig rig;
+    rig.userOpens();
+    arrange(rig.window, "OO.|XX.|...");
+
+    click(rig.window, 2);
+
+    QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
+    QVERIFY(rig.window.isGameOver());
+    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+}
+
+void frmVSMaquinaTest::moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox()
+{
+    VersusRig rig;
+    rig.userOpens();
+    arrange(rig.window, "XOX|O.O|XOX");
+    QString scoreWhileOpen = QStringLiteral("unseen");
+    bool overWhileOpen = false;
+    rig.messages.onShow = [&](const QString &) {
+        scoreWhileOpen = rig.window.circleScore()->text();
+        overWhileOpen = rig.window.isGameOver();
+    };
+
+    click(rig.window, 4);
+
+    QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
+    QCOMPARE(scoreWhileOpen, QString());
+    QVERIFY(overWhileOpen);
+    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+    QCOMPARE(rig.window.crossScore()->text(), QString());
+}
+
+void frmVSMaquinaTest::clickInADecidedGameOnlyReminds()
+{
+    VersusRig rig;
+    rig.userOpens();
+    arrange(rig.window, "OO.|XX.|...");
+    click(rig.window, 2);
+    rig.messages.shown.clear();
+
+    click(rig.window, 8);
+    click(rig.window, 0);
+
+    const QString reminder = QStringLiteral("Presione reiniciar para jugar una nueva partida");
+    QCOMPARE(rig.messages.shown, (QStringList{reminder, reminder}));
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("OOO|XX.|..."));
+    QCOMPARE(rig.window.moves(), 1);
+    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+}
+
+// After the user's "O" in cell 4, the high level wins at 2, the medium one blocks at 5
+// and the low one takes the drawn cell.
+void frmVSMaquinaTest::tickPlaysTheLevelSelectedWhenItComes_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("low") << 1 << "XX.|OO.|..X";
+    QTest::newRow("medium") << 2 << "XX.|OOX|...";
+    QTest::newRow("high") << 3 << "XXX|OO.|...";
+}
+
+void frmVSMaquinaTest::tickPlaysTheLevelSelectedWhenItComes()
+{
+    QFETCH(int, level);
+    QFETCH(QString, after);
+    VersusRig rig({8});
+    rig.userOpens();
+    arrange(rig.window, "XX.|O..|...");
+
+    click(rig.window, 4);
+    rig.window.level(level)->click();
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), after);
+}
+
+// The user opens and the low level answers O0 X1 O2 X4 O3 X5 O7 X6; then O8 fills the
+// board without a line, and the tick comes at the level of the row.
+void frmVSMaquinaTest::ninthCircleWithoutALineGetsATickThatPlacesNothing_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("movesAfter");
+    QTest::addColumn<int>("draws");
+
+    QTest::newRow("low leaves the count") << 1 << 9 << 0;
+    QTest::newRow("medium counts its call") << 2 << 10 << 1;
+    QTest::newRow("high counts its call") << 3 << 10 << 1;
+}
+
+void frmVSMaquinaTest::ninthCircleWithoutALineGetsATickThatPlacesNothing()
+{
+    QFETCH(int, level);
+    QFETCH(int, movesAfter);
+    QFETCH(int, draws);
+    VersusRig rig({1, 4, 5, 6});
+    rig.userOpens();
+    rig.window.level(1)->click();
+    for (int cell : {0, 2, 3, 7}) {
+        click(rig.window, cell);
+        QVERIFY(fireTick(rig.window));
+    }
+    click(rig.window, 8);
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("OXO|OXX|XOO"));
+    QCOMPARE(rig.window.moves(), 9);
+    rig.window.level(level)->click();
+    const int drawsBefore = rig.fractions.draws;
+
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("OXO|OXX|XOO"));
+    QCOMPARE(rig.window.moves(), movesAfter);
+    QCOMPARE(rig.fractions.draws - drawsBefore, draws);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(rig.messages.shown.isEmpty());
+
+    click(rig.window, 4);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(rig.window.moves(), movesAfter);
+}
+
+void frmVSMaquinaTest::restartLetsCheck1DecideWhoOpens_data()
+{
+    QTest::addColumn<bool>("userStarts");
+    QTest::addColumn<bool>("viaMenu");
+
+    QTest::newRow("computer opens, button") << false << false;
+    QTest::newRow("computer opens, menu") << false << true;
+    QTest::newRow("user opens, button") << true << false;
+    QTest::newRow("user opens, menu") << true << true;
+}
+
+// The restart comes while a reply is pending.
+void frmVSMaquinaTest::restartLetsCheck1DecideWhoOpens()
+{
+    QFETCH(bool, userStarts);
+    QFETCH(bool, viaMenu);
+    VersusRig rig({2, 6});
+    rig.userOpens();
+    click(rig.window, 0);
+    rig.window.userStarts()->setChecked(userStarts);
+
+    if (viaMenu)
+        rig.window.againItem()->trigger();
+    else
+        rig.window.restartButton()->click();
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|..."));
+    QCOMPARE(rig.window.moves(), 0);
+    QCOMPARE(rig.window.replyTimer()->isActive(), !userStarts);
+    if (!userStarts) {
+        QVERIFY(fireTick(rig.window));
+        QCOMPARE(rows(rig.window.board()), QStringLiteral("..X|...|..."));
+        QCOMPARE(rig.window.moves(), 1);
+    }
+}
+
+void frmVSMaquinaTest::restartKeepsTheScores()
+{
+    VersusRig rig;
+    rig.userOpens();
+    arrange(rig.window, "OO.|XX.|...");
+    click(rig.window, 2);
+    QVERIFY(rig.window.isGameOver());
+
+    rig.window.againItem()->trigger();
+
+    QVERIFY(!rig.window.isGameOver());
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|..."));
+    QCOMPARE(rig.window.moves(), 0);
+    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+    QCOMPARE(rig.window.crossScore()->text(), QString());
+    QVERIFY(rig.window.level(2)->isChecked());
+}
+
+// A click that wins while the reply is pending decides the game; the tick then finds it decided.
+void frmVSMaquinaTest::pendingReplyMakesNoMoveOnADecidedGame()
+{
+    VersusRig rig({8});
+    rig.userOpens();
+    arrange(rig.window, "O..|...|...");
+    click(rig.window, 1);
+    click(rig.window, 2);
+    QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
+
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("OOO|...|..."));
+    QCOMPARE(rig.messages.shown.size(), 1);
+    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+    QCOMPARE(rig.fractions.draws, 0);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+}
+
+// The first draw hits the cell the queued click fills; had the click waited, "X" would be there.
+void frmVSMaquinaTest::fallbackHandlesAClickQueuedBeforeItDraws()
+{
+    VersusRig rig({8, 5});
+    rig.userOpens();
+    click(rig.window, 0);
+    postClick(rig.window.cell(8));
+
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|..X|..O"));
+    QCOMPARE(rig.window.moves(), 3);
+    QCOMPARE(rig.fractions.draws, 2);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+}
+
+void frmVSMaquinaTest::clickDuringTheFallbackThatWinsEndsTheMove_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("medium") << 2;
+    QTest::newRow("high") << 3;
+}
+
+// The queued clicks make the user's top row while the fallback lets events run.
+void frmVSMaquinaTest::clickDuringTheFallbackThatWinsEndsTheMove()
+{
+    QFETCH(int, level);
+    VersusRig rig({4});
+    rig.userOpens();
+    rig.window.level(level)->click();
+    click(rig.window, 0);
+    postClick(rig.window.cell(1));
+    postClick(rig.window.cell(2));
+
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("OOO|...|..."));
+    QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
+    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+    QVERIFY(rig.window.isGameOver());
+    QVERIFY(!rig.window.replyTimer()->isActive());
+}
+
+void frmVSMaquinaTest::restartDuringTheFallbackStartsTheNewGame_data()
+{
+    QTest::addColumn<bool>("userStarts");
+    QTest::newRow("computer opens the new game") << false;
+    QTest::newRow("user opens the new game") << true;
+}
+
+void frmVSMaquinaTest::restartDuringTheFallbackStartsTheNewGame()
+{
+    QFETCH(bool, userStarts);
+    VersusRig rig({4, 6});
+    rig.userOpens();
+    click(rig.window, 0);
+    rig.window.userStarts()->setChecked(userStarts);
+    postClick(rig.window.restartButton());
+
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|..."));
+    QCOMPARE(rig.window.moves(), 0);
+    QVERIFY(!rig.window.isGameOver());
+    QCOMPARE(rig.window.replyTimer()->isActive(), !userStarts);
+    if (userStarts) {
+        click(rig.window, 4);
+        QCOMPARE(rows(rig.window.board()), QStringLiteral("...|.O.|..."));
+        QCOMPARE(rig.window.moves(), 1);
+    } else {
+        QVERIFY(fireTick(rig.window));
+        QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|X.."));
+        QCOMPARE(rig.window.moves(), 1);
+    }
+}
+
+// The cells are written without moves, so the count says the board has room.
+void frmVSMaquinaTest::fallbackGivesUpOnAFullBoardWhateverTheCount_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("medium") << 2;
+    QTest::newRow("high") << 3;
+}
+
+void frmVSMaquinaTest::fallbackGivesUpOnAFullBoardWhateverTheCount()
+{
+    QFETCH(int, level);
+    VersusRig rig;
+    arrange(rig.window, "OXO|OXX|XOO");
+    rig.window.level(level)->click();
+
+    QVERIFY(fireTick(rig.window));
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("OXO|OXX|XOO"));
+    QCOMPARE(rig.window.moves(), 1);
+    QCOMPARE(rig.fractions.draws, 1);
+    QVERIFY(rig.messages.shown.isEmpty());
+}
+
+// A click handled in the fallback arms the timer anew, and Qt delivers a re-armed timer
+// inside a running handler; here the tick comes while the fallback lets events run.
+void frmVSMaquinaTest::tickDeliveredDuringATickIsNotHandled()
+{
+    VersusRig rig({0, 4, 5});
+    rig.userOpens();
+    click(rig.window, 0);
+    postClick(rig.window.cell(8));
+    QMetaObject::invokeMethod(rig.window.replyTimer(), "timeout", Qt::QueuedConnection);
+
+    QVERIFY(fireTick(rig.window));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..O"));
+    QCOMPARE(rig.window.moves(), 3);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+}
+
+void frmVSMaquinaTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
+{
+    VersusRig rig({4});
+    rig.userOpens();
+    click(rig.window, 0);
+    QVERIFY(fireTick(rig.window));
+
+    rig.window.switchButton()->click();
+    auto *twoPlayer = rig.windows.find<frmUnoVsUno>();
+    QVERIFY(twoPlayer);
+    QVERIFY(twoPlayer->isVisible());
+    QTest::mouseClick(twoPlayer->findChildren<ClickableLabel *>().at(8), Qt::LeftButton);
+    QCOMPARE(twoPlayer->grid()[2][2], 'X');
+
+    const auto buttons = twoPlayer->findChildren<QPushButton *>();
+    const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
+    QVERIFY(toVersus != buttons.end());
+    (*toVersus)->click();
+    QCOMPARE(rig.windows.find<frmVSMaquina>(), &rig.window);
+    QVERIFY(rig.window.isVisible());
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
+    QCOMPARE(rig.window.moves(), 2);
+
+    rig.window.switchButton()->click();
+    QCOMPARE(rig.windows.find<frmUnoVsUno>(), twoPlayer);
+    QCOMPARE(twoPlayer->grid()[2][2], 'X');
+    QVERIFY(twoPlayer->isCircleTurn());
+}
+
+QTEST_MAIN(frmVSMaquinaTest)
+#include "tst_frmVSMaquina.moc"
