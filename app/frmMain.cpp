@@ -42,5 +42,8 @@ frmMain::frmMain(Windows &windows)
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
+    cmdUnoUno->setObjectName(QStringLiteral("cmdUnoUno"));
+    cmdVsMaquina->setObjectName(QStringLiteral("cmdVsMaquina"));
+    Command1->setObjectName(QStringLiteral("Command1"));
     cmdUnoUno->setFocus();
 }

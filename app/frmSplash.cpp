@@ -48,6 +48,9 @@ frmSplash::frmSplash(Windows &windows)
     connect(Timer1, &QTimer::timeout, this, &frmSplash::tick);
     Timer1->start();
 
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
     load();
 }
 

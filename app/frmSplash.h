@@ -16,8 +16,6 @@ class frmSplash : public QWidget
 public:
     explicit frmSplash(Windows &windows);
 
-    QLabel *versionLabel() const { return lblVersion; }
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

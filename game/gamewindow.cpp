@@ -107,7 +107,22 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     connect(mnuAbout, &QAction::triggered, this, [this] { m_windows.show<frmAbout>(); });
     connect(mnuEnd, &QAction::triggered, this, [this] { m_windows.endProgram(); });
 
+    nameControls();
     cmdReiniciar->setFocus();
+}
+
+// Controls carry their names, so tests and accessibility tools can find them.
+void GameWindow::nameControls()
+{
+    for (int i = 0; i < 9; ++i)
+        lbl[i]->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+    const std::pair<QObject *, const char *> named[] = {
+        {lblX, "lblX"}, {lblO, "lblO"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
+        {cmdReiniciar, "cmdReiniciar"}, {Command1, "Command1"}, {fef, "fef"}, {mnuAgain, "mnuAgain"},
+        {mnuEnd, "mnuEnd"}, {fwefw, "fwefw"}, {mnuAbout, "mnuAbout"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
 }
 
 Board GameWindow::captions() const

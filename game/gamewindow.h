@@ -62,4 +62,7 @@ protected:
     QAction *mnuEnd;
     QMenu *fwefw;
     QAction *mnuAbout;
+
+private:
+    void nameControls();
 };

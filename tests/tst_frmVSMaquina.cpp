@@ -3,8 +3,11 @@
 #include "game/frmUnoVsUno.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <algorithm>
 
 class frmVSMaquinaTest : public QObject
 {

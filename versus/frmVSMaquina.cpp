@@ -15,6 +15,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 const GameWindowLayout versusLayout = {
@@ -25,12 +27,12 @@ const GameWindowLayout versusLayout = {
     .webAddress = {120, 3480, 4575, 375},
 };
 
-template <class Button>
-Button *button(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+template <class Control>
+Control *control(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
-    auto *button = new Button(caption, parent);
-    button->setGeometry(twipsRect(left, top, width, height));
-    return button;
+    auto *created = new Control(caption, parent);
+    created->setGeometry(twipsRect(left, top, width, height));
+    return created;
 }
 
 } // namespace
@@ -40,11 +42,11 @@ frmVSMaquina::frmVSMaquina(Windows &windows)
 {
     // Option buttons that share a parent form one exclusive group.
     QWidget *client = centralWidget();
-    Option1 = button<QRadioButton>(client, QStringLiteral("Dificultad baja"), 120, 1800, 1575, 255);
-    Option2 = button<QRadioButton>(client, QStringLiteral("Dificultad media"), 120, 2160, 1575, 255);
-    Option3 = button<QRadioButton>(client, QStringLiteral("Dificultad alta"), 120, 2520, 1575, 255);
+    Option1 = control<QRadioButton>(client, QStringLiteral("Dificultad baja"), 120, 1800, 1575, 255);
+    Option2 = control<QRadioButton>(client, QStringLiteral("Dificultad media"), 120, 2160, 1575, 255);
+    Option3 = control<QRadioButton>(client, QStringLiteral("Dificultad alta"), 120, 2520, 1575, 255);
     Option2->setChecked(true);
-    Check1 = button<QCheckBox>(client, QStringLiteral("Empieza el usuario"), 120, 2880, 2175, 375);
+    Check1 = control<QCheckBox>(client, QStringLiteral("Empieza el usuario"), 120, 2880, 2175, 375);
 
     setTabOrder(cmdReiniciar, Option1);
     setTabOrder(Option1, Option2);
@@ -121,7 +123,8 @@ bool frmVSMaquina::CheckResult()
 // armed, or while the fallback let events run: then no mark goes on that board.
 void frmVSMaquina::timerTick()
 {
-    // Qt would deliver a tick re-armed during this one inside the message box or the fallback.
+    // A click handled in the fallback re-arms the timer, and Qt would deliver that new timer
+    // inside this tick, while the fallback lets events run or while the win message is open.
     const QSignalBlocker noNestedTick(Timer1);
     const quint32 game = gameNumber;
     if (!gameOver) {

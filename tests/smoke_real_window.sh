@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the real program under Xvfb: the splash and then the mode selection
+# "Bolmira Quenvex" must appear as real X windows. A screenshot of each goes to $2.
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+"$program" &
+
+# Prints the id of the viewable top-level window of the program that matches $1.
+viewable() {
+    xwininfo -root -tree | grep -E "$1" | awk '{print $1}' | while read -r id; do
+        xwininfo -id "$id" | grep -q "IsViewable" && echo "$id"
+    done | head -n 1
+}
+
+wait_for() {
+    for _ in $(seq 100); do
+        id=$(viewable "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# The splash has no caption; it is the program's 484 x 309 window.
+splash=$(wait_for '\("bolmira" "bolmira"\)  484x309') || { echo "FAIL: no splash window"; exit 1; }
+import -window "$splash" "$shots/splash.png"
+echo "splash shown as window $splash"
+
+main=$(wait_for '"Bolmira Quenvex"') || { echo "FAIL: no mode-selection window"; exit 1; }
+import -window "$main" "$shots/main.png"
+echo "mode selection shown as window $main"
+[ -z "$(viewable '\("bolmira" "bolmira"\)  484x309')" ] || { echo "FAIL: the splash is still shown"; exit 1; }
+echo "PASS"

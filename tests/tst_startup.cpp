@@ -1,0 +1,188 @@
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "fakes.h"
+#include "game/frmUnoVsUno.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// The splash, the mode selection and the rules for opening windows and ending the program.
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splashShowsTheVersion();
+    void charactersOnTheSplashEndTheProgram_data();
+    void charactersOnTheSplashEndTheProgram();
+    void keysWithoutCharactersChangeNothing_data();
+    void keysWithoutCharactersChangeNothing();
+    void splashGivesWayToTheModeSelectionOnce();
+    void modeButtonsOpenTheirGameWithoutEndingTheProgram_data();
+    void modeButtonsOpenTheirGameWithoutEndingTheProgram();
+    void leavingTheModeSelectionEndsTheProgram_data();
+    void leavingTheModeSelectionEndsTheProgram();
+    void eachWindowClassHasOneModelessInstance();
+    void closingOneOfTwoOpenWindowsKeepsTheProgramRunning();
+};
+
+static void pressButton(QWidget &window, const char *name)
+{
+    auto *button = window.findChild<QPushButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void StartupTest::splashShowsTheVersion()
+{
+    TestRig rig;
+    auto &splash = rig.windows.show<frmSplash>();
+    QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.3.4"));
+    auto *timer = splash.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1500);
+}
+
+void StartupTest::charactersOnTheSplashEndTheProgram_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("letter") << int(Qt::Key_A);
+    QTest::newRow("digit") << int(Qt::Key_5);
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace);
+}
+
+void StartupTest::charactersOnTheSplashEndTheProgram()
+{
+    QFETCH(int, key);
+    TestRig rig;
+    QPointer<frmSplash> splash = &rig.windows.show<frmSplash>();
+
+    QTest::keyClick(splash, Qt::Key(key));
+
+    QTRY_COMPARE(rig.programEnd.ends, 1);
+    QTRY_VERIFY(!splash);
+    if (key == Qt::Key_A) {
+        // The timer went with the splash: the mode selection never comes.
+        QTest::qWait(1700);
+        QVERIFY(!rig.windows.find<frmMain>());
+    }
+}
+
+void StartupTest::keysWithoutCharactersChangeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("arrow") << int(Qt::Key_Left);
+    QTest::newRow("function key") << int(Qt::Key_F1);
+    QTest::newRow("shift") << int(Qt::Key_Shift);
+    QTest::newRow("control") << int(Qt::Key_Control);
+}
+
+void StartupTest::keysWithoutCharactersChangeNothing()
+{
+    QFETCH(int, key);
+    TestRig rig;
+    auto &splash = rig.windows.show<frmSplash>();
+
+    QTest::keyClick(&splash, Qt::Key(key));
+    QCoreApplication::processEvents();
+
+    QVERIFY(splash.isVisible());
+    QCOMPARE(rig.programEnd.ends, 0);
+}
+
+void StartupTest::splashGivesWayToTheModeSelectionOnce()
+{
+    TestRig rig;
+    QPointer<frmSplash> splash = &rig.windows.show<frmSplash>();
+    QTest::keyClick(splash, Qt::Key_Down);
+
+    QTRY_VERIFY_WITH_TIMEOUT(rig.windows.find<frmMain>(), 5000);
+    QVERIFY(rig.windows.find<frmMain>()->isVisible());
+    QTRY_VERIFY(!splash);
+    QTest::qWait(1700);
+    QCOMPARE(rig.programEnd.ends, 0);
+    QVERIFY(rig.windows.find<frmMain>()->isVisible());
+}
+
+void StartupTest::modeButtonsOpenTheirGameWithoutEndingTheProgram_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("versus");
+    QTest::newRow("Uno contra uno") << "cmdUnoUno" << false;
+    QTest::newRow("Vs la máquina") << "cmdVsMaquina" << true;
+}
+
+void StartupTest::modeButtonsOpenTheirGameWithoutEndingTheProgram()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, versus);
+    TestRig rig;
+    QPointer<frmMain> main = &rig.windows.show<frmMain>();
+
+    pressButton(*main, button.toLatin1().constData());
+    QCoreApplication::processEvents();
+
+    QTRY_VERIFY(!main);
+    QWidget *game = versus ? static_cast<QWidget *>(rig.windows.find<frmVSMaquina>())
+                           : static_cast<QWidget *>(rig.windows.find<frmUnoVsUno>());
+    QVERIFY(game && game->isVisible());
+    QCOMPARE(rig.programEnd.ends, 0);
+}
+
+void StartupTest::leavingTheModeSelectionEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Salir") << true;
+    QTest::newRow("close button") << false;
+}
+
+void StartupTest::leavingTheModeSelectionEndsTheProgram()
+{
+    QFETCH(bool, byButton);
+    TestRig rig;
+    auto &main = rig.windows.show<frmMain>();
+
+    if (byButton)
+        pressButton(main, "Command1");
+    else
+        main.close();
+
+    QTRY_COMPARE(rig.programEnd.ends, 1);
+}
+
+void StartupTest::eachWindowClassHasOneModelessInstance()
+{
+    TestRig rig;
+    auto &first = rig.windows.show<frmUnoVsUno>();
+    auto &again = rig.windows.show<frmUnoVsUno>();
+
+    QCOMPARE(&first, &again);
+    QCOMPARE(rig.windows.find<frmUnoVsUno>(), &first);
+    QVERIFY(!first.parentWidget());
+    QVERIFY(!first.isModal());
+    QCOMPARE(first.windowModality(), Qt::NonModal);
+    QVERIFY(!rig.windows.find<frmVSMaquina>());
+}
+
+void StartupTest::closingOneOfTwoOpenWindowsKeepsTheProgramRunning()
+{
+    TestRig rig;
+    auto &twoPlayers = rig.windows.show<frmUnoVsUno>();
+    auto &versus = rig.windows.show<frmVSMaquina>();
+
+    twoPlayers.close();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.programEnd.ends, 0);
+
+    versus.close();
+    QTRY_COMPARE(rig.programEnd.ends, 1);
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,275 @@
+#include "fakes.h"
+#include "game/frmUnoVsUno.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// Two people playing on one computer.
+class TwoPlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void marksAlternateStartingWithTheCross();
+    void clickOnAnOccupiedCellChangesNothing();
+    void moveCompletingTwoLinesIsAnnouncedAndScoredOnce();
+    void scoreRisesOnlyAfterTheBoxIsClosed();
+    void circleWinsAreScoredForTheCircle();
+    void afterAWinEveryClickOnlyReminds_data();
+    void afterAWinEveryClickOnlyReminds();
+    void restartClearsTheBoardButKeepsScoresAndTurn_data();
+    void restartClearsTheBoardButKeepsScoresAndTurn();
+    void fullBoardWithoutALineShowsNothing();
+    void scoresCountPastTen();
+    void switchingToTheComputerGameKeepsThisGame();
+    void salirEndsTheProgram();
+    void waitingForTheUserRunsNoTimer();
+
+private:
+    void click(int cell);
+    void play(std::initializer_list<int> cells);
+    void restart();
+    QString board() const;
+    QString score(const char *name) const;
+    void verifyGridMirrorsCells() const;
+
+    std::unique_ptr<TestRig> rig;
+    frmUnoVsUno *window = nullptr;
+};
+
+void TwoPlayerTest::init()
+{
+    rig = std::make_unique<TestRig>();
+    window = &rig->windows.show<frmUnoVsUno>();
+}
+
+void TwoPlayerTest::cleanup()
+{
+    verifyGridMirrorsCells();
+    rig.reset();
+}
+
+void TwoPlayerTest::click(int cell)
+{
+    auto *label = window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    verifyGridMirrorsCells();
+}
+
+void TwoPlayerTest::play(std::initializer_list<int> cells)
+{
+    for (int cell : cells)
+        click(cell);
+}
+
+void TwoPlayerTest::restart()
+{
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdReiniciar")), Qt::LeftButton);
+}
+
+// The board as "XO.|.X.|..O".
+QString TwoPlayerTest::board() const
+{
+    QString rows;
+    for (int i = 0; i < 9; ++i) {
+        if (i > 0 && i % 3 == 0)
+            rows += u'|';
+        const QString caption = window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text();
+        rows += caption.isEmpty() ? QStringLiteral(".") : caption;
+    }
+    return rows;
+}
+
+QString TwoPlayerTest::score(const char *name) const
+{
+    return window->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+void TwoPlayerTest::verifyGridMirrorsCells() const
+{
+    const QString cells = QString(board()).remove(u'|');
+    for (int i = 0; i < 9; ++i) {
+        const char mirrored = window->grid()[i / 3][i % 3];
+        QCOMPARE(QChar::fromLatin1(mirrored == ' ' ? '.' : mirrored), cells.at(i));
+    }
+}
+
+void TwoPlayerTest::marksAlternateStartingWithTheCross()
+{
+    click(4);
+    QCOMPARE(board(), QStringLiteral("...|.X.|..."));
+    click(0);
+    QCOMPARE(board(), QStringLiteral("O..|.X.|..."));
+    click(8);
+    QCOMPARE(board(), QStringLiteral("O..|.X.|..X"));
+}
+
+void TwoPlayerTest::clickOnAnOccupiedCellChangesNothing()
+{
+    play({4, 4});
+    QCOMPARE(board(), QStringLiteral("...|.X.|..."));
+    QVERIFY(window->isCircleTurn());
+    click(0);
+    QCOMPARE(board(), QStringLiteral("O..|.X.|..."));
+    QVERIFY(rig->messages.shown.isEmpty());
+}
+
+void TwoPlayerTest::moveCompletingTwoLinesIsAnnouncedAndScoredOnce()
+{
+    // The last cross, in cell 0, completes the top row and the falling diagonal.
+    play({1, 3, 2, 5, 4, 6, 8, 7, 0});
+
+    QCOMPARE(board(), QStringLiteral("XXX|OXO|OOX"));
+    QCOMPARE(rig->messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
+    QCOMPARE(score("lblX"), QStringLiteral("1"));
+    QCOMPARE(score("lblO"), QString());
+    QVERIFY(window->isGameOver());
+}
+
+void TwoPlayerTest::scoreRisesOnlyAfterTheBoxIsClosed()
+{
+    QString scoreWhileOpen = QStringLiteral("unseen");
+    bool gameOverWhileOpen = false;
+    rig->messages.onShow = [&](const QString &) {
+        scoreWhileOpen = score("lblX");
+        gameOverWhileOpen = window->isGameOver();
+    };
+
+    play({0, 3, 1, 4, 2});
+
+    QCOMPARE(scoreWhileOpen, QString());
+    QVERIFY(gameOverWhileOpen);
+    QCOMPARE(score("lblX"), QStringLiteral("1"));
+}
+
+void TwoPlayerTest::circleWinsAreScoredForTheCircle()
+{
+    play({0, 2, 1, 4, 8, 6});
+
+    QCOMPARE(rig->messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
+    QCOMPARE(score("lblO"), QStringLiteral("1"));
+    QCOMPARE(score("lblX"), QString());
+}
+
+void TwoPlayerTest::afterAWinEveryClickOnlyReminds_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::newRow("empty cell") << 8;
+    QTest::newRow("occupied cell") << 0;
+}
+
+void TwoPlayerTest::afterAWinEveryClickOnlyReminds()
+{
+    QFETCH(int, cell);
+    play({0, 3, 1, 4, 2});
+    rig->messages.shown.clear();
+
+    click(cell);
+    click(cell);
+
+    const QString reminder = QStringLiteral("Presione reiniciar para jugar una nueva partida");
+    QCOMPARE(rig->messages.shown, QStringList({reminder, reminder}));
+    QCOMPARE(board(), QStringLiteral("XXX|OO.|..."));
+    QCOMPARE(score("lblX"), QStringLiteral("1"));
+}
+
+void TwoPlayerTest::restartClearsTheBoardButKeepsScoresAndTurn_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("Jugar de nuevo button") << false;
+    QTest::newRow("Jugar de nuevo menu item") << true;
+}
+
+void TwoPlayerTest::restartClearsTheBoardButKeepsScoresAndTurn()
+{
+    QFETCH(bool, fromMenu);
+    play({0, 3, 1, 4, 2}); // the cross wins, so the circle opens the next game
+    restart();
+    play({0, 3}); // O at 0, X at 3: the circle is due
+
+    if (fromMenu)
+        window->findChild<QAction *>(QStringLiteral("mnuAgain"))->trigger();
+    else
+        restart();
+
+    QCOMPARE(board(), QStringLiteral("...|...|..."));
+    QVERIFY(!window->isGameOver());
+    QCOMPARE(score("lblX"), QStringLiteral("1"));
+    click(4);
+    QCOMPARE(board(), QStringLiteral("...|.O.|..."));
+}
+
+void TwoPlayerTest::fullBoardWithoutALineShowsNothing()
+{
+    play({0, 1, 2, 4, 3, 5, 7, 6, 8});
+    QCOMPARE(board(), QStringLiteral("XOX|XOO|OXX"));
+
+    click(4);
+    QCOMPARE(board(), QStringLiteral("XOX|XOO|OXX"));
+    QVERIFY(rig->messages.shown.isEmpty());
+    QVERIFY(!window->isGameOver());
+    QCOMPARE(score("lblX"), QString());
+    QCOMPARE(score("lblO"), QString());
+
+    // The cross placed the ninth mark, so the circle opens the next game.
+    restart();
+    click(4);
+    QCOMPARE(board(), QStringLiteral("...|.O.|..."));
+}
+
+void TwoPlayerTest::scoresCountPastTen()
+{
+    // The opener takes the top row; the loser opens the next game, so the wins alternate.
+    QStringList crossScores;
+    for (int game = 0; game < 21; ++game) {
+        play({0, 3, 1, 4, 2});
+        if (game % 2 == 0)
+            crossScores.append(score("lblX"));
+        restart();
+    }
+    QCOMPARE(crossScores, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+    QCOMPARE(score("lblO"), QStringLiteral("10"));
+    QCOMPARE(rig->messages.shown.size(), 21);
+}
+
+void TwoPlayerTest::switchingToTheComputerGameKeepsThisGame()
+{
+    play({0, 3, 1, 4, 2});
+    restart();
+    click(8);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    auto *versus = rig->windows.find<frmVSMaquina>();
+    QVERIFY(versus && versus->isVisible());
+    QVERIFY(window->isVisible());
+
+    QTest::mouseClick(versus->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(rig->windows.find<frmUnoVsUno>(), window);
+    QCOMPARE(board(), QStringLiteral("...|...|..O"));
+    QCOMPARE(score("lblX"), QStringLiteral("1"));
+    QVERIFY(!window->isCircleTurn());
+}
+
+void TwoPlayerTest::salirEndsTheProgram()
+{
+    rig->windows.show<frmVSMaquina>();
+    window->findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
+    QCOMPARE(rig->programEnd.ends, 1);
+}
+
+void TwoPlayerTest::waitingForTheUserRunsNoTimer()
+{
+    play({0, 4});
+    for (const QTimer *timer : window->findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+}
+
+QTEST_MAIN(TwoPlayerTest)
+#include "tst_twoplayer.moc"
