@@ -47,9 +47,11 @@ void Windows::adopt(QWidget *window)
 
 void Windows::present(QWidget *window)
 {
+    const bool alreadyShown = window->isVisible();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
-    window->raise();
+    if (alreadyShown)
+        window->raise();
     window->activateWindow();
 }
 
