@@ -1,0 +1,26 @@
+// The two-player window waiting for the user: prints "ready" once its first frame is on
+// screen, then waits until it is killed.
+
+#include "app/messages.h"
+#include "app/windows.h"
+#include "bench/firstframe.h"
+#include "game/frmUnoVsUno.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+
+    MessageBoxes messages;
+    QuitApplication programEnd;
+    Windows windows(messages, programEnd);
+    afterFirstFrame(&windows.show<frmUnoVsUno>(), [] {
+        std::puts("ready");
+        std::fflush(stdout);
+    });
+    return app.exec();
+}

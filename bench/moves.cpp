@@ -1,0 +1,104 @@
+// The time of one computer move at each level: one tick of the computer game's Timer1
+// (the move, then the result check), on boards that take each player down each of its
+// roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
+
+#include "app/messages.h"
+#include "app/windows.h"
+#include "game/board.h"
+#include "game/controls.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A win is announced and scored as usual; the box is closed at once.
+class ClosedMessages : public Messages
+{
+public:
+    void show(const QString &) override {}
+};
+
+class NoProgramEnd : public ProgramEnd
+{
+public:
+    void end() override {}
+};
+
+struct Road {
+    int level;  // 1 baja, 2 media, 3 alta
+    const char *name;
+    const char *board;  // the board the tick finds, the user having just moved
+};
+
+const Road roads[] = {
+    {1, "baja-random", "...|.O.|..."},
+    {1, "baja-random-late", "XO.|OOX|X.O"},
+    {2, "media-block", "OO.|.X.|..."},
+    {2, "media-fallback", "...|.O.|..."},
+    {3, "alta-win", "XX.|OO.|O.."},
+    {3, "alta-block", "OO.|.X.|..."},
+    {3, "alta-fallback", "...|.O.|..."},
+};
+
+constexpr int repetitions = 2001;
+
+int crosses(const Board &board)
+{
+    return static_cast<int>(std::ranges::count(board, Mark::Cross));
+}
+
+// The tick's duration; a negative one when it did not place exactly one "X".
+double microsecondsOfOneTick(frmVSMaquina &window, const Road &road)
+{
+    window.restartButton()->click();
+    const Board board = boardFromString(road.board);
+    for (int i = 0; i < 9; ++i)
+        window.cell(i)->setText(text(board[i]));
+    // The repaints of this set-up are not the move's.
+    QCoreApplication::processEvents();
+
+    const auto start = std::chrono::steady_clock::now();
+    QMetaObject::invokeMethod(window.replyTimer(), "timeout", Qt::DirectConnection);
+    const auto end = std::chrono::steady_clock::now();
+    if (crosses(window.board()) != crosses(board) + 1)
+        return -1;
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    ClosedMessages messages;
+    NoProgramEnd programEnd;
+    Windows windows(messages, programEnd);
+    frmVSMaquina &window = windows.show<frmVSMaquina>();
+    window.userStarts()->setChecked(true);
+    QCoreApplication::processEvents();
+
+    for (const Road &road : roads) {
+        window.level(road.level)->setChecked(true);
+        std::vector<double> times;
+        for (int i = 0; i < repetitions; ++i)
+            times.push_back(microsecondsOfOneTick(window, road));
+        std::ranges::sort(times);
+        if (times.front() < 0) {
+            std::fprintf(stderr, "a tick on %s did not place one cross\n", road.board);
+            return 1;
+        }
+        std::printf("move %s %.2f %.2f\n", road.name, times[times.size() / 2], times[times.size() * 9 / 10]);
+    }
+    return 0;
+}
