@@ -2,6 +2,8 @@
 // screen, then waits until it is killed.
 
 #include "app/messages.h"
+#include "app/platform/launcher.h"
+#include "app/platform/nativestore.h"
 #include "app/windows.h"
 #include "bench/firstframe.h"
 #include "game/frmUnoVsUno.h"
@@ -17,7 +19,9 @@ int main(int argc, char *argv[])
 
     MessageBoxes messages;
     QuitApplication programEnd;
-    Windows windows(messages, programEnd);
+    NativeStore store;
+    NativeLauncher launcher;
+    Windows windows(messages, programEnd, store, launcher);
     afterFirstFrame(&windows.show<frmUnoVsUno>(), [] {
         std::puts("ready");
         std::fflush(stdout);

@@ -3,6 +3,8 @@
 // roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
 
 #include "app/messages.h"
+#include "app/platform/launcher.h"
+#include "app/platform/nativestore.h"
 #include "app/windows.h"
 #include "game/board.h"
 #include "game/controls.h"
@@ -83,7 +85,9 @@ int main(int argc, char *argv[])
 
     ClosedMessages messages;
     NoProgramEnd programEnd;
-    Windows windows(messages, programEnd);
+    NativeStore store;
+    NativeLauncher launcher;
+    Windows windows(messages, programEnd, store, launcher);
     frmVSMaquina &window = windows.show<frmVSMaquina>();
     window.userStarts()->setChecked(true);
     QCoreApplication::processEvents();

@@ -2,6 +2,9 @@
 
 #include "app/frmSplash.h"
 #include "app/messages.h"
+#include "app/platform/launcher.h"
+#include "app/platform/nativestore.h"
+#include "app/resources.h"
 #include "app/windows.h"
 #include "bench/firstframe.h"
 
@@ -11,10 +14,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(iconOf(WindowIcon::VSMaquina));
 
     MessageBoxes messages;
     QuitApplication programEnd;
-    Windows windows(messages, programEnd);
+    NativeStore store;
+    NativeLauncher launcher;
+    Windows windows(messages, programEnd, store, launcher);
     afterFirstFrame(&windows.show<frmSplash>(), reportStartUpAndQuit);
     return app.exec();
 }
