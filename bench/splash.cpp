@@ -1,11 +1,6 @@
-// Bolmira's start-up, as app/main.cpp does it, until the splash's first frame is on screen.
+// Bolmira's start-up, as the program does it, until the splash's first frame is on screen.
 
-#include "app/frmSplash.h"
-#include "app/messages.h"
-#include "app/platform/launcher.h"
-#include "app/platform/nativestore.h"
-#include "app/resources.h"
-#include "app/windows.h"
+#include "app/program.h"
 #include "bench/firstframe.h"
 
 #include <QApplication>
@@ -13,14 +8,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    app.setWindowIcon(iconOf(WindowIcon::VSMaquina));
-
-    MessageBoxes messages;
-    QuitApplication programEnd;
-    NativeStore store;
-    NativeLauncher launcher;
-    Windows windows(messages, programEnd, store, launcher);
-    afterFirstFrame(&windows.show<frmSplash>(), reportStartUpAndQuit);
-    return app.exec();
+    return runProgram(app, [](QWidget *splash) { afterFirstFrame(splash, reportStartUpAndQuit); });
 }

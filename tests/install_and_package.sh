@@ -49,5 +49,5 @@ apt-get install --simulate --no-install-recommends "$package" >/dev/null 2>&1 \
     || fail "the package's dependencies cannot be installed"
 echo "package $(basename "$package") matches the tree; depends on: $depends"
 
-dpkg-deb -x "$package" "$work/root"
-"$smoke" "$work/root/usr/bin/bolmira" "$work/shots"
+dpkg-deb -x "$package" "$work/unpacked"
+"$smoke" "$work/unpacked/usr/bin/bolmira" "$work/shots"

@@ -1,0 +1,27 @@
+#include "app/program.h"
+
+#include "app/frmSplash.h"
+#include "app/messages.h"
+#include "app/platform/launcher.h"
+#include "app/platform/nativestore.h"
+#include "app/resources.h"
+#include "app/windows.h"
+
+#include <QApplication>
+
+int runProgram(QApplication &app, const std::function<void(QWidget *splash)> &splashShown)
+{
+    // The window rules decide when the program ends, not Qt's last-window rule.
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(iconOf(WindowIcon::VSMaquina));
+
+    MessageBoxes messages;
+    QuitApplication programEnd;
+    NativeStore store;
+    NativeLauncher launcher;
+    Windows windows(messages, programEnd, store, launcher);
+    frmSplash &splash = windows.show<frmSplash>();
+    if (splashShown)
+        splashShown(&splash);
+    return app.exec();
+}
