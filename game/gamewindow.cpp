@@ -76,7 +76,6 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
         if (i == 0)
             twips.setWidth(layout.firstCellWidth);
         lbl[i] = new ClickableLabel(client);
-        lbl[i]->setObjectName(QStringLiteral("lbl(%1)").arg(i));
         place({lbl[i], "", twips, tahoma()});
         lbl[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lbl[i]->setAccessibleName(QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1));
@@ -100,8 +99,6 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
         row.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblX->setObjectName(QStringLiteral("lblX"));
-    lblO->setObjectName(QStringLiteral("lblO"));
     lblX->setAccessibleName(QStringLiteral("Puntos de la cruz"));
     lblO->setAccessibleName(QStringLiteral("Puntos del círculo"));
 
@@ -112,8 +109,6 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     // Enter presses the button that has the focus, as Space does.
     cmdReiniciar->setAutoDefault(true);
     Command1->setAutoDefault(true);
-    cmdReiniciar->setObjectName(QStringLiteral("cmdReiniciar"));
-    Command1->setObjectName(QStringLiteral("Command1"));
     setTabOrder(cmdReiniciar, Command1);
 
     // Drawn last, so the lines lie over the cells they border.
@@ -121,7 +116,6 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
         const LineEnds &e = lineEnds[i];
         lines[i] = new DrawnLine(client, twipsPoint(e.x1, e.y1), twipsPoint(e.x2, e.y2),
                                  layoutColor(systemColor::windowText));
-        lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     }
 
     fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
@@ -129,8 +123,6 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     mnuEnd = fef->addAction(QStringLiteral("Salir"));
     mnuEnd->setShortcut(Qt::Key_F4);
     fwefw = menuBar()->addMenu(QStringLiteral("Ayuda"));
-    fef->setObjectName(QStringLiteral("fef"));
-    fwefw->setObjectName(QStringLiteral("fwefw"));
     mnuAbout = fwefw->addAction(QStringLiteral("Acerca..."));
     mnuAbout->setShortcut(Qt::Key_F1);
 
@@ -146,6 +138,8 @@ void GameWindow::nameControls()
 {
     for (int i = 0; i < 9; ++i)
         lbl[i]->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     const std::pair<QObject *, const char *> named[] = {
         {lblX, "lblX"}, {lblO, "lblO"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
         {cmdReiniciar, "cmdReiniciar"}, {Command1, "Command1"}, {fef, "fef"}, {mnuAgain, "mnuAgain"},
