@@ -4,7 +4,6 @@
 #include "app/messages.h"
 #include "app/platform/launcher.h"
 #include "app/platform/nativestore.h"
-#include "app/resources.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@ int runProgram(QApplication &app, const std::function<void(QWidget *splash)> &sp
 {
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
-    app.setWindowIcon(iconOf(WindowIcon::VSMaquina));
 
     MessageBoxes messages;
     QuitApplication programEnd;
