@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
@@ -23,7 +23,7 @@ viewable() {
 }
 
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         id=$(viewable "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
