@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -75,7 +77,9 @@ DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int 
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    const QRect bounds = QRect(from, to).normalized().adjusted(0, 0, width, width);
+    const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+    const QPoint bottomRight(std::max(from.x(), to.x()), std::max(from.y(), to.y()));
+    const QRect bounds = QRect(topLeft, bottomRight).adjusted(0, 0, width, width);
     setGeometry(bounds);
     m_from -= bounds.topLeft();
     m_to -= bounds.topLeft();

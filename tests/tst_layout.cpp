@@ -222,6 +222,9 @@ void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
     for (const int y : {px(1560), px(2160)})
         for (int x = px(2160) + 1; x < px(3720) - 1; ++x)
             QVERIFY2(image.pixel(x, y) == ink, qPrintable(QStringLiteral("horizontal line at %1, %2").arg(x).arg(y)));
+    // Both horizontal lines reach the left edge of the board, whichever end they start from.
+    QCOMPARE(image.pixel(px(2160), px(1560)), ink);
+    QCOMPARE(image.pixel(px(2160), px(2160)), ink);
 
     for (int i = 0; i < 9; ++i) {
         const Cell c = cellTwips(i, window);
