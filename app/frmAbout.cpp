@@ -45,15 +45,11 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect t
     label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    setLayoutColors(label, systemColor::buttonFace, systemColor::buttonText);
     return label;
 }
 
-void paintBlack(QLabel *label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-}
+constexpr quint32 black = 0x00000000;
 
 } // namespace
 
@@ -78,19 +74,19 @@ frmAbout::frmAbout(Windows &windows)
                                           "trucos y más visite www.quenvex.com"),
                            {1050, 1125, 3885, 1170});
     lblDisclaimer = label(this, "lblDisclaimer",
-                          QStringLiteral("Advertencia: Bolmira está protegido por las leyes de derechos de autor. "
-                                         "Quenvex prohíbe copiarlo o distribuirlo sin su permiso."),
+                          QStringLiteral("Advertencia: copia prohibida sin permiso."),
                           {255, 2625, 3870, 825});
     // The white line lies under the grey one and shows below it: an etched separator.
     Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
     Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);
+    Line1[0]->setObjectName(QStringLiteral("Line1(0)"));
+    Line1[1]->setObjectName(QStringLiteral("Line1(1)"));
 
     QFont timesNewRoman(QStringLiteral("Times New Roman"));
     timesNewRoman.setPointSize(36);
     Label1->setFont(timesNewRoman);
-    paintBlack(lblTitle);
-    paintBlack(lblDescription);
-    paintBlack(lblDisclaimer);
+    for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})
+        setLayoutColors(label, systemColor::buttonFace, black);
 
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, cmdSysInfo);

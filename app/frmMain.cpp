@@ -69,6 +69,8 @@ frmMain::frmMain(Windows &windows)
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
+    Label1->setObjectName(QStringLiteral("Label1"));
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
     cmdUnoUno->setObjectName(QStringLiteral("cmdUnoUno"));
     cmdVsMaquina->setObjectName(QStringLiteral("cmdVsMaquina"));
     Command1->setObjectName(QStringLiteral("Command1"));

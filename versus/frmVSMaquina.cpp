@@ -61,6 +61,12 @@ frmVSMaquina::frmVSMaquina(Windows &windows)
     Timer1->setInterval(500);
     Timer1->start();
 
+    const std::pair<QObject *, const char *> named[] = {
+        {Option1, "Option1"}, {Option2, "Option2"}, {Option3, "Option3"}, {Check1, "Check1"}, {Timer1, "Timer1"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
+
     for (int i = 0; i < 9; ++i)
         connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, &frmVSMaquina::restart);
