@@ -53,7 +53,8 @@ frmSplash::frmSplash(Windows &windows)
     : m_windows(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // A splash window: no frame, no title bar, and the desktop keeps it out of its task bar.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(twipsSize(7260, 4635));
     setFont(windowFont());
     setLayoutColors(this, purple, systemColor::buttonText);
@@ -110,6 +111,13 @@ void frmSplash::tick()
 {
     close();
     m_windows.show<frmMain>();
+}
+
+// The timer goes with the splash: a key and a tick that arrive together do not both act.
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    Timer1->stop();
+    QWidget::closeEvent(event);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent *event)

@@ -32,6 +32,7 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
     // so the check waits until the running handler has returned.
     if (event->type() == QEvent::Hide) {
         m_awaitingFrame.remove(watched);
+        forgetIfClosing(static_cast<QWidget *>(watched));
         QMetaObject::invokeMethod(this, &Windows::endIfNoWindowIsOpen, Qt::QueuedConnection);
     }
     if (m_awaitingFrame.contains(watched)) {
@@ -42,6 +43,15 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A window deleted on close is gone once hidden, though Qt deletes it a little later;
+// showing that class again must load a new one.
+void Windows::forgetIfClosing(QWidget *window)
+{
+    const auto it = m_windows.find(typeid(*window));
+    if (window->testAttribute(Qt::WA_DeleteOnClose) && it != m_windows.end() && it->second == window)
+        m_windows.erase(it);
 }
 
 void Windows::adopt(QWidget *window)

@@ -62,6 +62,7 @@ private:
     void centre(QWidget *window, QSize frameSize);
     void present(QWidget *window);
     void endIfNoWindowIsOpen();
+    void forgetIfClosing(QWidget *window);
 
     Messages &m_messages;
     ProgramEnd &m_programEnd;

@@ -75,6 +75,15 @@ QList<quint32> frameExtents(QWidget *window)
     return windowProperty(static_cast<xcb_window_t>(window->winId()), "_NET_FRAME_EXTENTS");
 }
 
+// The window that the X server sends key presses to.
+xcb_window_t inputFocus()
+{
+    auto *reply = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    return focus;
+}
+
 bool isCentred(QWidget *window)
 {
     const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
@@ -130,6 +139,8 @@ void DesktopTest::splashHasNoTitleBarAndNoTaskBarEntry()
     showFramed(&splash);
 
     QCOMPARE(xSize(&splash), QSize(px(7260), px(4635)));
+    // The desktop gives the splash the keyboard, so a key press reaches it.
+    QTRY_COMPARE(inputFocus(), static_cast<xcb_window_t>(splash.winId()));
     QCOMPARE(frameExtents(&splash), QList<quint32>({0, 0, 0, 0}));
     QVERIFY(hasAtom(&splash, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
     saveScreenshot(&splash, QStringLiteral("frmSplash"));

@@ -22,6 +22,8 @@ private slots:
     void userMoveArmsOneReply();
     void clickOnAnOccupiedCellDoesNothing();
     void furtherClicksWhileAReplyIsPendingAreMoves();
+    void furtherClicksDoNotPutOffThePendingReply();
+    void closedWindowHoldsItsReplyUntilShownAgain();
     void winningUserMoveArmsNoReply();
     void moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox();
     void clickInADecidedGameOnlyReminds();
@@ -155,6 +157,39 @@ void frmVSMaquinaTest::furtherClicksWhileAReplyIsPendingAreMoves()
     QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.O.|..X"));
     QCOMPARE(rig.window.moves(), 3);
     QVERIFY(!rig.window.replyTimer()->isActive());
+}
+
+void frmVSMaquinaTest::furtherClicksDoNotPutOffThePendingReply()
+{
+    VersusRig rig;
+    rig.userOpens();
+    click(rig.window, 0);
+    QTest::qWait(300);
+    click(rig.window, 4);
+
+    // Restarted by the second click, the countdown would be back near its full 500 ms.
+    QVERIFY2(rig.window.replyTimer()->remainingTime() < 400,
+             qPrintable(QString::number(rig.window.replyTimer()->remainingTime())));
+}
+
+void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()
+{
+    VersusRig rig;
+    rig.userOpens();
+    rig.window.level(3)->click();
+    arrange(rig.window, "XX.|OO.|...");
+    click(rig.window, 8);
+    rig.window.close();
+
+    QVERIFY(fireTick(rig.window));
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("XX.|OO.|..O"));
+    QVERIFY(rig.messages.shown.isEmpty());
+    QVERIFY(rig.window.replyTimer()->isActive());
+
+    rig.windows.show<frmVSMaquina>();
+    QVERIFY(fireTick(rig.window));
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("XXX|OO.|..O"));
+    QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
 }
 
 void frmVSMaquinaTest::winningUserMoveArmsNoReply()

@@ -1,3 +1,4 @@
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "fakes.h"
@@ -6,7 +7,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 // The splash, the mode selection and the rules for opening windows and ending the program.
@@ -21,12 +24,14 @@ private slots:
     void keysWithoutCharactersChangeNothing_data();
     void keysWithoutCharactersChangeNothing();
     void splashGivesWayToTheModeSelectionOnce();
+    void keyAndTickArrivingTogetherEndTheProgram();
     void modeButtonsOpenTheirGameWithoutEndingTheProgram_data();
     void modeButtonsOpenTheirGameWithoutEndingTheProgram();
     void leavingTheModeSelectionEndsTheProgram_data();
     void leavingTheModeSelectionEndsTheProgram();
     void eachWindowClassHasOneModelessInstance();
     void closingOneOfTwoOpenWindowsKeepsTheProgramRunning();
+    void windowShownAgainRightAfterClosingIsLoadedAfresh();
 };
 
 static void pressButton(QWidget &window, const char *name)
@@ -110,6 +115,19 @@ void StartupTest::splashGivesWayToTheModeSelectionOnce()
     QVERIFY(rig.windows.find<frmMain>()->isVisible());
 }
 
+void StartupTest::keyAndTickArrivingTogetherEndTheProgram()
+{
+    TestRig rig;
+    auto &splash = rig.windows.show<frmSplash>();
+    QCoreApplication::postEvent(&splash, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    // A busy machine: by the time events run, the timer is due as well.
+    QThread::msleep(1700);
+
+    QTRY_COMPARE(rig.programEnd.ends, 1);
+    QTest::qWait(100);
+    QVERIFY(!rig.windows.find<frmMain>());
+}
+
 void StartupTest::modeButtonsOpenTheirGameWithoutEndingTheProgram_data()
 {
     QTest::addColumn<QString>("button");
@@ -182,6 +200,25 @@ void StartupTest::closingOneOfTwoOpenWindowsKeepsTheProgramRunning()
 
     versus.close();
     QTRY_COMPARE(rig.programEnd.ends, 1);
+}
+
+void StartupTest::windowShownAgainRightAfterClosingIsLoadedAfresh()
+{
+    TestRig rig;
+    rig.windows.show<frmUnoVsUno>();
+    QPointer<frmAbout> first = &rig.windows.show<frmAbout>();
+    first->findChild<QLabel *>(QStringLiteral("lblVersion"))->clear();
+
+    // Both handled before Qt gets round to deleting the first window.
+    first->close();
+    QPointer<frmAbout> second = &rig.windows.show<frmAbout>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(!first);
+    QVERIFY(second);
+    QCOMPARE(rig.windows.find<frmAbout>(), second.data());
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versión 1.3"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -116,7 +116,9 @@ void frmVSMaquina::cellClicked(int index)
     ++moveCount;
     if (CheckResult())
         return;
-    Timer1->start();
+    // Arming a reply that is already pending leaves its tick where it was.
+    if (!Timer1->isActive())
+        Timer1->start();
 }
 
 bool frmVSMaquina::CheckResult()
@@ -132,6 +134,9 @@ bool frmVSMaquina::CheckResult()
 // armed, or while the fallback let events run: then no mark goes on that board.
 void frmVSMaquina::timerTick()
 {
+    // A closed window keeps its game: the reply waits until the window is shown again.
+    if (!isVisible())
+        return;
     // A click handled in the fallback re-arms the timer, and Qt would deliver that new timer
     // inside this tick, while the fallback lets events run or while the win message is open.
     const QSignalBlocker noNestedTick(Timer1);
