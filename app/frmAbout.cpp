@@ -10,7 +10,6 @@
 #include "game/twips.h"
 #include "version.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,7 +32,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, Q
 {
     auto *button = new CaptionButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(twipsRect(twips));
     return button;
 }
 
@@ -42,7 +41,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect t
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(twipsRect(twips));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     setLayoutColors(label, systemColor::buttonFace, systemColor::buttonText);
@@ -82,9 +81,7 @@ frmAbout::frmAbout(Windows &windows)
     Line1[0]->setObjectName(QStringLiteral("Line1(0)"));
     Line1[1]->setObjectName(QStringLiteral("Line1(1)"));
 
-    QFont timesNewRoman(QStringLiteral("Times New Roman"));
-    timesNewRoman.setPointSize(36);
-    Label1->setFont(timesNewRoman);
+    Label1->setFont(layoutFont(QStringLiteral("Times New Roman"), 36));
     for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})
         setLayoutColors(label, systemColor::buttonFace, black);
 

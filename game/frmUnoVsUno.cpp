@@ -12,7 +12,7 @@
 namespace {
 
 const GameWindowLayout twoPlayerLayout = {
-    .client = {0, 0, 4680, 3390},
+    .client = {4680, 3390},
     .firstCellWidth = 495,
     .switchCaption = "Vs Máquina",
     .switchButton = {1800, 0, 2055, 255},

@@ -16,7 +16,7 @@ class Windows;
 
 // What differs between the two game windows' layouts; everything else they share.
 struct GameWindowLayout {
-    QRect client;        // twips: only the width and height count
+    QSize client;        // twips
     int firstCellWidth;  // twips
     const char *switchCaption;
     QRect switchButton;  // twips

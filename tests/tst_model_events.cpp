@@ -185,7 +185,6 @@ public:
         versus->useFractions(m_fractions);
         // Ticks come only from the sequence, never from the clock.
         versus->replyTimer()->setInterval(24 * 60 * 60 * 1000);
-        m_versusScoreAtRestart = 0;
     }
 
     // Applies one event to both sides; an empty answer means they still agree.

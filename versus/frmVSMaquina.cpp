@@ -21,7 +21,7 @@
 namespace {
 
 const GameWindowLayout versusLayout = {
-    .client = {0, 0, 4785, 3840},
+    .client = {4785, 3840},
     .firstCellWidth = 375,
     .switchCaption = "Uno contra uno",
     .switchButton = {1560, 0, 1695, 255},
