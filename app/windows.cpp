@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher)
     : m_messages(messages)
@@ -37,12 +38,23 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
     }
     if (m_awaitingFrame.contains(watched)) {
         auto *window = static_cast<QWidget *>(watched);
-        if (window->isVisible() && window->frameGeometry() != window->geometry()) {
-            m_awaitingFrame.remove(watched);
-            centre(window, window->frameGeometry().size());
+        // The frame can become known without any event reaching the window, so it is
+        // also looked for a few times during the first second.
+        if (event->type() == QEvent::Show) {
+            for (int ms : {100, 300, 1000})
+                QTimer::singleShot(ms, window, [this, window] { centreOnceFramed(window); });
         }
+        centreOnceFramed(window);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Windows::centreOnceFramed(QWidget *window)
+{
+    if (!m_awaitingFrame.contains(window) || !window->isVisible() || window->frameGeometry() == window->geometry())
+        return;
+    m_awaitingFrame.remove(window);
+    centre(window, window->frameGeometry().size());
 }
 
 // A window deleted on close is gone once hidden, though Qt deletes it a little later;

@@ -60,6 +60,8 @@ private:
     void adopt(QWidget *window);
     // Moves the window so that a frame of the given size around it is centred on the screen.
     void centre(QWidget *window, QSize frameSize);
+    // Centres the window again, with its frame, the first time the desktop has framed it.
+    void centreOnceFramed(QWidget *window);
     void present(QWidget *window);
     void endIfNoWindowIsOpen();
     void forgetIfClosing(QWidget *window);
