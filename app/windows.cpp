@@ -1,9 +1,11 @@
 #include "app/windows.h"
 
+#include "app/framenotices.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
+#include <QWindow>
 
 Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher)
     : m_messages(messages)
@@ -11,6 +13,10 @@ Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store,
     , m_store(store)
     , m_launcher(launcher)
 {
+    connect(new FrameNotices(this), &FrameNotices::frameChanged, this, [this](WId id) {
+        if (QWidget *window = QWidget::find(id))
+            centreWithNewFrame(window);
+    });
 }
 
 Windows::~Windows()
@@ -32,29 +38,28 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
     // Closing a window and showing another in one handler must not end the program,
     // so the check waits until the running handler has returned.
     if (event->type() == QEvent::Hide) {
-        m_awaitingFrame.remove(watched);
+        m_placing.remove(watched);
         forgetIfClosing(static_cast<QWidget *>(watched));
         QMetaObject::invokeMethod(this, &Windows::endIfNoWindowIsOpen, Qt::QueuedConnection);
     }
-    if (m_awaitingFrame.contains(watched)) {
-        auto *window = static_cast<QWidget *>(watched);
-        // The frame can become known without any event reaching the window, so it is
-        // also looked for a few times during the first second.
-        if (event->type() == QEvent::Show) {
-            for (int ms : {100, 300, 1000})
-                QTimer::singleShot(ms, window, [this, window] { centreOnceFramed(window); });
-        }
-        centreOnceFramed(window);
-    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+        centreWithNewFrame(static_cast<QWidget *>(watched));
     return QObject::eventFilter(watched, event);
 }
 
-void Windows::centreOnceFramed(QWidget *window)
+// The frame is taken from the window's native side: the widget's own copy of it lags
+// behind and can be meaningless while the desktop is still framing the window.
+void Windows::centreWithNewFrame(QWidget *window)
 {
-    if (!m_awaitingFrame.contains(window) || !window->isVisible() || window->frameGeometry() == window->geometry())
+    const auto placing = m_placing.find(window);
+    if (placing == m_placing.end() || !window->isVisible() || !window->windowHandle())
         return;
-    m_awaitingFrame.remove(window);
-    centre(window, window->frameGeometry().size());
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    if (frame.isNull() || !plausible || frame == *placing)
+        return;
+    *placing = frame;
+    centre(window, frame);
 }
 
 // A window deleted on close is gone once hidden, though Qt deletes it a little later;
@@ -72,17 +77,23 @@ void Windows::adopt(QWidget *window)
     window->installEventFilter(this);
     window->adjustSize();
     // The desktop adds the frame only once the window is shown; it is centred again then.
-    centre(window, window->size());
-    m_awaitingFrame.insert(window);
+    centre(window, QMargins());
+    m_placing.insert(window, QMargins());
 }
 
-void Windows::centre(QWidget *window, QSize frameSize)
+void Windows::centre(QWidget *window, QMargins frame)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), frameSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect framed(QPoint(), window->size().grownBy(frame));
+    framed.moveCenter(screen->availableGeometry().center());
+    // A shown window is moved by its frame's corner directly; the widget would first
+    // translate that corner with its own, older copy of the frame.
+    if (window->isVisible() && window->windowHandle())
+        window->windowHandle()->setFramePosition(framed.topLeft());
+    else
+        window->move(framed.topLeft());
 }
 
 void Windows::present(QWidget *window)

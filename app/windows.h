@@ -2,9 +2,10 @@
 
 #include "app/messages.h"
 
+#include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 #include <typeindex>
@@ -58,10 +59,11 @@ protected:
 
 private:
     void adopt(QWidget *window);
-    // Moves the window so that a frame of the given size around it is centred on the screen.
-    void centre(QWidget *window, QSize frameSize);
-    // Centres the window again, with its frame, the first time the desktop has framed it.
-    void centreOnceFramed(QWidget *window);
+    // Moves the window so that the given frame around it is centred on the screen.
+    void centre(QWidget *window, QMargins frame);
+    // Centres the window again, with its frame, whenever the desktop has framed it anew
+    // during its first showing.
+    void centreWithNewFrame(QWidget *window);
     void present(QWidget *window);
     void endIfNoWindowIsOpen();
     void forgetIfClosing(QWidget *window);
@@ -71,6 +73,7 @@ private:
     SystemStore &m_store;
     Launcher &m_launcher;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
-    QSet<QObject *> m_awaitingFrame;
+    // The windows on their first showing, with the frame they were last centred with.
+    QHash<QObject *, QMargins> m_placing;
     bool m_ended = false;
 };

@@ -84,9 +84,25 @@ xcb_window_t inputFocus()
     return focus;
 }
 
+// The frame around the window as the X server has placed it.
+QRect xFrame(QWidget *window)
+{
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    auto *reply = xcb_translate_coordinates_reply(connection(), xcb_translate_coordinates(connection(), id, root, 0, 0),
+                                                  nullptr);
+    const QPoint client(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    const QList<quint32> extents = frameExtents(window);
+    if (extents.size() != 4)
+        return {};
+    return QRect(client, xSize(window))
+        .adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
 bool isCentred(QWidget *window)
 {
-    const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    const QPoint offset = xFrame(window).center() - window->screen()->availableGeometry().center();
     return offset.manhattanLength() <= 2;
 }
 

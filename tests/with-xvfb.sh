@@ -24,8 +24,19 @@ done
 DISPLAY=":$(cat "$dir/display")"
 export DISPLAY
 
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+# The window manager is ready once it has run its start-up command; a window mapped
+# while it is still starting can stay unframed and unexposed on a loaded machine.
+openbox --sm-disable --startup "touch $dir/wm-ready" >"$dir/openbox.log" 2>&1 &
 wm=$!
+tries=0
+until [ -e "$dir/wm-ready" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ] || ! kill -0 "$wm" 2>/dev/null; then
+        cat "$dir/openbox.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 
 status=0
 "$@" || status=$?

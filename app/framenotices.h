@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QWidget>
+
+// Tells when the X desktop changes the frame it draws around a window. Qt takes the new
+// frame in without sending the window any event, so the notice is read from X itself.
+// Where there is no X display it never fires.
+class FrameNotices : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    explicit FrameNotices(QObject *parent = nullptr);
+    ~FrameNotices() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+signals:
+    // Emitted once Qt itself has taken the new frame in.
+    void frameChanged(WId window);
+
+private:
+    quint32 m_frameExtents = 0;
+};
