@@ -1,5 +1,16 @@
 #include "app/resources.h"
 
+#include <QImage>
+#include <QResource>
+
+namespace {
+
+// logo.rgb holds the pixels that the picture logo.jpg decodes to. Showing them needs no
+// image-format plugin, whose search and loading would hold up the splash's first frame.
+constexpr QSize logoSize(253, 237);
+
+} // namespace
+
 QIcon iconOf(WindowIcon window)
 {
     switch (window) {
@@ -13,5 +24,9 @@ QIcon iconOf(WindowIcon window)
 
 QPixmap logoPicture()
 {
-    return QPixmap(QStringLiteral(":/logo.jpg"));
+    const QByteArray rgb = QResource(QStringLiteral(":/logo.rgb")).uncompressedData();
+    const QImage rows(reinterpret_cast<const uchar *>(rgb.constData()), logoSize.width(), logoSize.height(),
+                      3 * logoSize.width(), QImage::Format_RGB888);
+    // The conversion copies the rows, which live only as long as this call.
+    return QPixmap::fromImage(rows.convertToFormat(QImage::Format_RGB32));
 }

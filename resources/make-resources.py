@@ -4,6 +4,7 @@
 Run once by hand (python3 and ImageMagick's convert); its output is committed and the
 build only reads it:
     resources/logo.jpg                  253 x 237, progressive JPEG, JFIF 1.01, 96 dpi
+    resources/logo.rgb                  the pixels logo.jpg decodes to, 8-bit RGB rows
     resources/icons/<window>.ico        the window icons, 16 and 2 colours
     resources/icons/bolmira-<size>.png  the program icon for the Linux desktop
 """
@@ -257,6 +258,12 @@ def write_logo(path):
                         "-units", "PixelsPerInch", "-density", "96", path], check=True)
 
 
+def write_decoded(jpeg, path):
+    """The picture as the program shows it: decoded once here, so that showing it needs
+    no image-format plugin at start-up."""
+    subprocess.run(["convert", jpeg, "-depth", "8", "rgb:" + path], check=True)
+
+
 def main():
     icons = os.path.join(HERE, "icons")
     os.makedirs(icons, exist_ok=True)
@@ -270,6 +277,7 @@ def main():
     for size in (16, 32, 48, 64, 128, 256):
         write_png(os.path.join(icons, "bolmira-%d.png" % size), render(versus_icon(), size, 4))
     write_logo(os.path.join(HERE, "logo.jpg"))
+    write_decoded(os.path.join(HERE, "logo.jpg"), os.path.join(HERE, "logo.rgb"))
 
 
 if __name__ == "__main__":

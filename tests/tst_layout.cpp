@@ -110,6 +110,7 @@ private slots:
     void iconFilesHoldTheImagesEachWindowNeeds_data();
     void iconFilesHoldTheImagesEachWindowNeeds();
     void logoIsProgressiveJfifAt96Dpi();
+    void logoShowsExactlyTheJpegPicture();
     void windowsCarryTheirIcons();
 };
 
@@ -481,7 +482,7 @@ void LayoutTest::iconFilesHoldTheImagesEachWindowNeeds()
 
 void LayoutTest::logoIsProgressiveJfifAt96Dpi()
 {
-    QFile logo(QStringLiteral(":/logo.jpg"));
+    QFile logo(QStringLiteral(LOGO_JPEG));
     QVERIFY(logo.open(QIODevice::ReadOnly));
     const QByteArray bytes = logo.readAll();
     QVERIFY(bytes.startsWith("\xFF\xD8\xFF\xE0"));
@@ -489,7 +490,13 @@ void LayoutTest::logoIsProgressiveJfifAt96Dpi()
     QCOMPARE(bytes.mid(11, 2), QByteArray("\x01\x01", 2));           // version 1.01
     QCOMPARE(bytes.mid(13, 5), QByteArray("\x01\x00\x60\x00\x60", 5));  // 96 x 96 dots per inch
     QVERIFY(bytes.contains("\xFF\xC2"));                              // progressive frame
-    QCOMPARE(logoPicture().size(), QSize(253, 237));
+}
+
+void LayoutTest::logoShowsExactlyTheJpegPicture()
+{
+    const QImage jpeg(QStringLiteral(LOGO_JPEG));
+    QCOMPARE(jpeg.size(), QSize(253, 237));
+    QCOMPARE(logoPicture().toImage(), jpeg.convertToFormat(QImage::Format_RGB32));
 }
 
 void LayoutTest::windowsCarryTheirIcons()
