@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and playing Bolmira need, and with
-# `test` also those its tests need.
+# Installs the Debian packages that building and playing Bolmira need; with `bench`
+# also the virtual display its benchmark runs on, and with `test` all its tests need.
 # Only what is missing is installed, so a second run does nothing.
 set -euo pipefail
 
@@ -11,10 +11,15 @@ packages=(
     pkgconf libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
+mode=${1:-play}
+# To benchmark as well: the display the measured windows are shown on.
+if [ "$mode" = bench ] || [ "$mode" = test ]; then
+    packages+=(xvfb xauth)
+fi
 # To test as well: real windows, the Windows build under Wine, the fuzzer, the package.
-if [ "${1:-play}" = test ]; then
+if [ "$mode" = test ]; then
     packages+=(
-        xvfb xauth x11-utils imagemagick openbox
+        x11-utils imagemagick openbox
         g++-mingw-w64-x86-64-win32 wine wine64
         clang libclang-rt-14-dev
         dpkg-dev desktop-file-utils appstream
