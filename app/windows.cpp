@@ -39,7 +39,9 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
     // so the check waits until the running handler has returned.
     if (event->type() == QEvent::Hide) {
         m_placing.remove(watched);
-        forgetIfClosing(static_cast<QWidget *>(watched));
+        // The desktop's own Hide, on minimizing, leaves the window open.
+        if (!event->spontaneous())
+            forgetIfClosing(static_cast<QWidget *>(watched));
         QMetaObject::invokeMethod(this, &Windows::endIfNoWindowIsOpen, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::Show || event->type() == QEvent::Move)

@@ -32,6 +32,7 @@ private slots:
     void eachWindowClassHasOneModelessInstance();
     void closingOneOfTwoOpenWindowsKeepsTheProgramRunning();
     void windowShownAgainRightAfterClosingIsLoadedAfresh();
+    void minimizedWindowIsStillTheOneInstance();
 };
 
 static void pressButton(QWidget &window, const char *name)
@@ -222,4 +223,17 @@ void StartupTest::windowShownAgainRightAfterClosingIsLoadedAfresh()
 }
 
 QTEST_MAIN(StartupTest)
+// The desktop hides a window it minimizes; that window is still open and still the one.
+void StartupTest::minimizedWindowIsStillTheOneInstance()
+{
+    TestRig rig;
+    frmAbout &about = rig.windows.show<frmAbout>();
+    about.showMinimized();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(rig.windows.find<frmAbout>(), &about);
+    QCOMPARE(&rig.windows.show<frmAbout>(), &about);
+    QCOMPARE(rig.programEnd.ends, 0);
+}
+
 #include "tst_startup.moc"
