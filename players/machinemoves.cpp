@@ -61,15 +61,15 @@ bool frmVSMaquina::placeThirdCell(Mark mark)
 }
 
 // Draws until an empty cell comes, letting pending events run before each draw. An event
-// handled there may fill cells, decide the game or restart it; the move then places nothing
-// on a decided or a new board, and gives up on a full one.
+// handled there may fill cells, decide the game, restart it or close the window; the move
+// then places nothing on a decided, new or closed board, and gives up on a full one.
 void frmVSMaquina::randomFallback()
 {
     const quint32 game = gameNumber;
     for (;;) {
         QCoreApplication::processEvents();
         const int cell = drawCell(*m_fractions);
-        if (game != gameNumber || gameOver)
+        if (game != gameNumber || gameOver || !isVisible())
             return;
         if (moveCount > 9 || isFull(captions()))
             return;

@@ -24,6 +24,8 @@ private slots:
     void furtherClicksWhileAReplyIsPendingAreMoves();
     void furtherClicksDoNotPutOffThePendingReply();
     void closedWindowHoldsItsReplyUntilShownAgain();
+    void closingDuringTheFallbackHoldsTheReply_data();
+    void closingDuringTheFallbackHoldsTheReply();
     void winningUserMoveArmsNoReply();
     void moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox();
     void clickInADecidedGameOnlyReminds();
@@ -190,6 +192,38 @@ void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()
     QVERIFY(fireTick(rig.window));
     QCOMPARE(rows(rig.window.board()), QStringLiteral("XXX|OO.|..O"));
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
+}
+
+void frmVSMaquinaTest::closingDuringTheFallbackHoldsTheReply_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("medium") << 2;
+    QTest::newRow("high") << 3;
+}
+
+// The close box is handled while the fallback lets events run: no mark lands on the closed
+// window, and the reply comes, counted once, when it is shown again.
+void frmVSMaquinaTest::closingDuringTheFallbackHoldsTheReply()
+{
+    QFETCH(int, level);
+    VersusRig rig({4, 4});
+    rig.userOpens();
+    rig.window.level(level)->click();
+    click(rig.window, 0);
+    QMetaObject::invokeMethod(&rig.window, &QWidget::close, Qt::QueuedConnection);
+
+    QVERIFY(fireTick(rig.window));
+    QVERIFY(!rig.window.isVisible());
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|...|..."));
+    QCOMPARE(rig.window.moves(), 1);
+    QVERIFY(rig.window.replyTimer()->isActive());
+
+    rig.windows.show<frmVSMaquina>();
+    QVERIFY(fireTick(rig.window));
+    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
+    QCOMPARE(rig.window.moves(), 2);
+    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(rig.messages.shown.isEmpty());
 }
 
 void frmVSMaquinaTest::winningUserMoveArmsNoReply()

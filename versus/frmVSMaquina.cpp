@@ -142,12 +142,18 @@ void frmVSMaquina::timerTick()
     const QSignalBlocker noNestedTick(Timer1);
     const quint32 game = gameNumber;
     if (!gameOver) {
+        const quint8 movesBefore = moveCount;
         if (Option1->isChecked())
             MachineMoveLow();
         else if (Option2->isChecked())
             MachineMoveMedium();
         else
             MachineMoveHigh();
+        // Closed while the fallback let events run: the reply waits, and is counted when made.
+        if (game == gameNumber && !gameOver && !isVisible()) {
+            moveCount = movesBefore;
+            return;
+        }
         if (game == gameNumber && !gameOver)
             CheckResult();
     }
