@@ -2,7 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <QWidget>
+#include <QtGui/qwindowdefs.h>
 
 // Tells when the X desktop changes the frame it draws around a window. Qt takes the new
 // frame in without sending the window any event, so the notice is read from X itself.

@@ -149,13 +149,14 @@ void frmVSMaquina::timerTick()
             MachineMoveMedium();
         else
             MachineMoveHigh();
-        // Closed while the fallback let events run: the reply waits, and is counted when made.
-        if (game == gameNumber && !gameOver && !isVisible()) {
-            moveCount = movesBefore;
-            return;
-        }
-        if (game == gameNumber && !gameOver)
+        if (game == gameNumber && !gameOver) {
+            // Closed while the fallback let events run: the reply waits, and is counted when made.
+            if (!isVisible()) {
+                moveCount = movesBefore;
+                return;
+            }
             CheckResult();
+        }
     }
     // A restart during the move armed or disarmed the timer for its own game.
     if (game == gameNumber)
