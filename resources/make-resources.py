@@ -7,6 +7,7 @@ build only reads it:
     resources/logo.rgb                  the pixels logo.jpg decodes to, 8-bit RGB rows
     resources/icons/<window>.ico        the window icons, 16 and 2 colours
     resources/icons/bolmira-<size>.png  the program icon for the Linux desktop
+    resources/icons/bolmira.svg         the same icon, scalable
 """
 
 import math
@@ -33,9 +34,25 @@ MAROON, TEAL = (128, 0, 0), (0, 128, 128)
 
 
 # Shapes in unit coordinates (0..1 across the icon); each answers whether a point is inside.
+# The shapes of the program icon also know their SVG element, `fill` being the colour.
+
+class Shape:
+    def __init__(self, inside, svg):
+        self.inside, self.svg = inside, svg
+
+    def __call__(self, x, y):
+        return self.inside(x, y)
+
+
+def unit(value):
+    """A unit coordinate in the SVG's 0..256 view box."""
+    return "%g" % round(value * 256, 3)
+
 
 def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+    return Shape(lambda x, y: x0 <= x <= x1 and y0 <= y <= y1,
+                 lambda fill: '<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
+                 % (unit(x0), unit(y0), unit(x1 - x0), unit(y1 - y0), fill))
 
 
 def segment(x0, y0, x1, y1, width):
@@ -45,11 +62,14 @@ def segment(x0, y0, x1, y1, width):
     def inside(x, y):
         t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
         return math.hypot(x - x0 - t * dx, y - y0 - t * dy) <= width / 2
-    return inside
+    return Shape(inside, lambda stroke: '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
+                 'stroke-linecap="round"/>' % (unit(x0), unit(y0), unit(x1), unit(y1), stroke, unit(width)))
 
 
 def ring(cx, cy, radius, width):
-    return lambda x, y: abs(math.hypot(x - cx, y - cy) - radius) <= width / 2
+    return Shape(lambda x, y: abs(math.hypot(x - cx, y - cy) - radius) <= width / 2,
+                 lambda stroke: '<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="%s"/>'
+                 % (unit(cx), unit(cy), unit(radius), stroke, unit(width)))
 
 
 def grid(x0, y0, x1, y1, width):
@@ -57,13 +77,17 @@ def grid(x0, y0, x1, y1, width):
     w3, h3 = (x1 - x0) / 3, (y1 - y0) / 3
     lines = [segment(x0 + w3, y0, x0 + w3, y1, width), segment(x0 + 2 * w3, y0, x0 + 2 * w3, y1, width),
              segment(x0, y0 + h3, x1, y0 + h3, width), segment(x0, y0 + 2 * h3, x1, y0 + 2 * h3, width)]
-    return lambda x, y: any(line(x, y) for line in lines)
+    return union(lines)
 
 
 def cross(cx, cy, half, width):
-    a = segment(cx - half, cy - half, cx + half, cy + half, width)
-    b = segment(cx - half, cy + half, cx + half, cy - half, width)
-    return lambda x, y: a(x, y) or b(x, y)
+    return union([segment(cx - half, cy - half, cx + half, cy + half, width),
+                  segment(cx - half, cy + half, cx + half, cy - half, width)])
+
+
+def union(shapes):
+    return Shape(lambda x, y: any(shape(x, y) for shape in shapes),
+                 lambda colour: "\n  ".join(shape.svg(colour) for shape in shapes))
 
 
 def render(shapes, size, samples):
@@ -171,6 +195,15 @@ def write_ico(path, images):
         f.write(out)
 
 
+def write_svg(path, shapes):
+    """The shapes painted in order, on a 256-unit square, as render() paints them."""
+    hexa = lambda colour: "#%02x%02x%02x" % colour
+    body = "\n".join("  " + inside.svg(hexa(colour)) for colour, inside in shapes)
+    with open(path, "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n'
+                + body + "\n</svg>\n")
+
+
 def write_png(path, rows):
     raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
     def chunk(kind, data):
@@ -274,8 +307,9 @@ def main():
                                                     (two_player_icon(BLUE, RED), 32, PALETTE16)])
     write_ico(os.path.join(icons, "vsmaquina.ico"), [(versus_icon(), 32, PALETTE16),
                                                      (versus_icon(), 16, PALETTE16)])
-    for size in (16, 32, 48, 64, 128, 256):
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
         write_png(os.path.join(icons, "bolmira-%d.png" % size), render(versus_icon(), size, 4))
+    write_svg(os.path.join(icons, "bolmira.svg"), versus_icon())
     write_logo(os.path.join(HERE, "logo.jpg"))
     write_decoded(os.path.join(HERE, "logo.jpg"), os.path.join(HERE, "logo.rgb"))
 

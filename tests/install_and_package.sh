@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree, validates
-# the desktop entry and the metainfo, builds the Debian package from the same rules,
-# compares its contents with the tree, and starts the packaged program under Xvfb.
+# the desktop entry, the metainfo, the icons and the manual page, builds the Debian
+# package from the same rules, compares its contents with the tree, and starts the
+# packaged program under Xvfb.
 set -euo pipefail
 build=$1
 smoke=$2
@@ -12,28 +13,52 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$work/tree/usr" >/dev/null
 cd "$work/tree"
+sizes=(16 22 24 32 48 64 128 256)
+icons=usr/share/icons/hicolor
 expected=(
     usr/bin/bolmira
     usr/share/applications/com.quenvex.Bolmira.desktop
     usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml
+    usr/share/man/man6/bolmira.6.gz
+    usr/share/doc/bolmira/copyright
+    usr/share/doc/bolmira/changelog.gz
+    $icons/scalable/apps/com.quenvex.Bolmira.svg
 )
-for size in 16 32 48 64 128 256; do
-    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/com.quenvex.Bolmira.png")
+for size in "${sizes[@]}"; do
+    expected+=("$icons/${size}x${size}/apps/com.quenvex.Bolmira.png")
 done
 for file in "${expected[@]}"; do
     [ -f "$file" ] || fail "$file is not installed"
 done
 [ -x usr/bin/bolmira ] || fail "the program is not executable"
-for size in 16 32 48 64 128 256; do
-    [ "$(identify -format '%wx%h' "usr/share/icons/hicolor/${size}x${size}/apps/com.quenvex.Bolmira.png")" = "${size}x${size}" ] \
+for size in "${sizes[@]}"; do
+    [ "$(identify -format '%wx%h' "$icons/${size}x${size}/apps/com.quenvex.Bolmira.png")" = "${size}x${size}" ] \
         || fail "the ${size}x${size} icon has another size"
 done
+# The scalable icon is the same drawing: rendered at 256 pixels it matches that icon
+# but for the edges' smoothing.
+rsvg-convert -w 256 -h 256 "$icons/scalable/apps/com.quenvex.Bolmira.svg" -o "$work/scalable.png"
+difference=$(compare -metric RMSE "$work/scalable.png" "$icons/256x256/apps/com.quenvex.Bolmira.png" null: 2>&1 \
+             | sed 's/.*(\(.*\))/\1/') || true
+awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.05) }' \
+    || fail "the scalable icon differs from the 256x256 one (RMSE $difference)"
+
+# Compressed as gzip -9n does it: the same bytes again, no file name and no time stamp.
+for file in usr/share/man/man6/bolmira.6.gz usr/share/doc/bolmira/changelog.gz; do
+    zcat "$file" | gzip -9n | cmp -s - "$file" || fail "$file is not compressed with gzip -9n"
+done
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l usr/share/man/man6/bolmira.6.gz 2>&1) || fail "man cannot show the manual page"
+for text in "BOLMIRA(6)" "tic-tac-toe" "--help" "--version" "máquina"; do
+    grep -qF -- "$text" <<<"$manual" || fail "the manual page does not show \"$text\""
+done
+! grep -q "warning:" <<<"$manual" || fail "the manual page has mistakes: $manual"
 find . -type f | sed 's#^\./##' | sort >"$work/installed"
 [ "$(wc -l <"$work/installed")" -eq "${#expected[@]}" ] || fail "unexpected files installed: $(cat "$work/installed")"
 
 desktop-file-validate usr/share/applications/com.quenvex.Bolmira.desktop || fail "desktop-file-validate"
-appstreamcli validate --no-net --explain usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml >/dev/null \
-    || fail "appstreamcli validate"
+validation=$(appstreamcli validate --pedantic --no-net --explain usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml) \
+    || fail "appstreamcli validate: $validation"
+! grep -qE '^[EW]:' <<<"$validation" || fail "appstreamcli validate warns: $validation"
 echo "installed tree and its metadata are valid"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
