@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 smoke=$2
+source=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -59,6 +60,14 @@ desktop-file-validate usr/share/applications/com.quenvex.Bolmira.desktop || fail
 validation=$(appstreamcli validate --pedantic --no-net --explain usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml) \
     || fail "appstreamcli validate: $validation"
 ! grep -qE '^[EW]:' <<<"$validation" || fail "appstreamcli validate warns: $validation"
+# The screenshots the metainfo names are the ones in docs/, at their sizes, at least 620 pixels wide.
+grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*' usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml \
+    | sed 's/.*width="\([0-9]*\)" height="\([0-9]*\)">.*\/\(docs\/[^/]*\)$/\1 \2 \3/' >"$work/screenshots"
+[ -s "$work/screenshots" ] || fail "the metainfo names no screenshots"
+while read -r width height shot; do
+    [ "$(identify -format '%wx%h' "$source/$shot")" = "${width}x${height}" ] || fail "$shot is not ${width}x${height}"
+    [ "$width" -ge 620 ] || fail "$shot is $width pixels wide, below 620"
+done <"$work/screenshots"
 echo "installed tree and its metadata are valid"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null

@@ -1,0 +1,107 @@
+// Shows each window as the desktop shows it, a game under way in both game windows, and
+// saves a picture of each with its frame into the folder given. scripts/screenshots runs
+// it under a window manager at a scale factor of 2.
+#include "versusrig.h"
+
+#include "app/frmAbout.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "game/frmUnoVsUno.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// Lets events run until `done` holds or 10 s have passed; answers whether it held.
+template <class Condition>
+bool waitFor(Condition done)
+{
+    QDeadlineTimer deadline(10'000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QImage grabFramed(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+}
+
+// The window once it is mapped, framed by the window manager and painted: two grabs
+// in a row show the same picture.
+bool save(QWidget *window, const QString &path)
+{
+    const bool frameless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    const auto shown = [&] {
+        return window->windowHandle() && window->windowHandle()->isExposed()
+            && (frameless || window->frameGeometry() != window->geometry());
+    };
+    if (!waitFor(shown))
+        return false;
+    QImage previous = grabFramed(window);
+    const bool steady = waitFor([&] {
+        const QImage next = grabFramed(window);
+        return std::exchange(previous, next) == next;
+    });
+    return steady && previous.save(path);
+}
+
+void click(QLabel *cell)
+{
+    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+}
+
+QLabel *cell(QWidget *window, int i)
+{
+    return window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QDir folder(app.arguments().value(1));
+    bool saved = true;
+    const auto shoot = [&](QWidget &window, const char *name) {
+        const QString path = folder.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)));
+        const bool ok = save(&window, path);
+        std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(path));
+        window.close();
+        saved = saved && ok;
+    };
+
+    TestRig rig;
+    frmSplash &splash = rig.windows.show<frmSplash>();
+    splash.findChild<QTimer *>()->stop();
+    shoot(splash, "frmSplash");
+    shoot(rig.windows.show<frmMain>(), "frmMain");
+    shoot(rig.windows.show<frmAbout>(), "frmAbout");
+
+    frmUnoVsUno &twoPlayers = rig.windows.show<frmUnoVsUno>();
+    for (int i : {4, 0, 2})
+        click(cell(&twoPlayers, i));
+    shoot(twoPlayers, "frmUnoVsUno");
+
+    VersusRig versus({0});
+    versus.userOpens();
+    click(versus.window.cell(4));
+    if (!waitFor([&] { return versus.window.cell(0)->text() == QLatin1String("X"); }))
+        return 1;
+    shoot(versus.window, "frmVSMaquina");
+    return saved ? 0 : 1;
+}
