@@ -22,7 +22,7 @@ if [ "$mode" = test ]; then
         x11-utils imagemagick openbox
         g++-mingw-w64-x86-64-win32 wine wine64
         clang libclang-rt-14-dev
-        dpkg-dev desktop-file-utils appstream lintian librsvg2-bin
+        dpkg-dev desktop-file-utils appstream lintian librsvg2-bin python3-gi
     )
 fi
 

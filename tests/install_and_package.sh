@@ -57,6 +57,24 @@ find . -type f | sed 's#^\./##' | sort >"$work/installed"
 [ "$(wc -l <"$work/installed")" -eq "${#expected[@]}" ] || fail "unexpected files installed: $(cat "$work/installed")"
 
 desktop-file-validate usr/share/applications/com.quenvex.Bolmira.desktop || fail "desktop-file-validate"
+# What a desktop's search finds, and the comment it shows, as GLib reads the installed
+# entry in English and in Spanish.
+find_entry() { # language, search words
+    PATH="$work/tree/usr/bin:$PATH" XDG_DATA_DIRS="$work/tree/usr/share" XDG_DATA_HOME="$work/home" \
+        LANGUAGE=$1 LC_ALL=C.UTF-8 /usr/bin/python3 -c '
+import sys
+from gi.repository import Gio
+found = [id for ids in Gio.DesktopAppInfo.search(sys.argv[1]) for id in ids]
+print(" ".join(found), "|", Gio.DesktopAppInfo.new("com.quenvex.Bolmira.desktop").get_description())' "$2"
+}
+comment_en="Tic-tac-toe for two people or against the computer"
+comment_es="Tres en raya para dos personas o contra la computadora"
+for search in "en:tic-tac-toe:$comment_en" "en:noughts and crosses:$comment_en" "en:tres en raya:$comment_en" \
+              "en:gato:$comment_en" "es:tres en raya:$comment_es" "es:gato:$comment_es" "es:ta-te-ti:$comment_es"; do
+    IFS=: read -r language words comment <<<"$search"
+    [ "$(find_entry "$language" "$words")" = "com.quenvex.Bolmira.desktop | $comment" ] \
+        || fail "searching \"$words\" in $language: $(find_entry "$language" "$words")"
+done
 validation=$(appstreamcli validate --pedantic --no-net --explain usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml) \
     || fail "appstreamcli validate: $validation"
 ! grep -qE '^[EW]:' <<<"$validation" || fail "appstreamcli validate warns: $validation"
