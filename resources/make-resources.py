@@ -34,7 +34,7 @@ MAROON, TEAL = (128, 0, 0), (0, 128, 128)
 
 
 # Shapes in unit coordinates (0..1 across the icon); each answers whether a point is inside.
-# The shapes of the program icon also know their SVG element, `fill` being the colour.
+# Each shape also writes itself as an SVG element in a given colour.
 
 class Shape:
     def __init__(self, inside, svg):
