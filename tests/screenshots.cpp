@@ -1,19 +1,22 @@
 // Shows each window as the desktop shows it, a game under way in both game windows, and
 // saves a picture of each with its frame into the folder given. scripts/screenshots runs
 // it under a window manager at a scale factor of 2.
-#include "versusrig.h"
+#include "fakes.h"
 
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "game/frmUnoVsUno.h"
+#include "versus/frmVSMaquina.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -70,6 +73,24 @@ QLabel *cell(QWidget *window, int i)
     return window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i));
 }
 
+int crosses(QWidget *window)
+{
+    int count = 0;
+    for (int i = 0; i < 9; ++i)
+        count += cell(window, i)->text() == QLatin1String("X");
+    return count;
+}
+
+// The centre if it is free, else the first free corner.
+QLabel *freeCell(QWidget *window)
+{
+    for (int i : {4, 0, 2, 6, 8}) {
+        if (cell(window, i)->text().isEmpty())
+            return cell(window, i);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -97,11 +118,13 @@ int main(int argc, char *argv[])
         click(cell(&twoPlayers, i));
     shoot(twoPlayers, "frmUnoVsUno");
 
-    VersusRig versus({0});
-    versus.userOpens();
-    click(versus.window.cell(4));
-    if (!waitFor([&] { return versus.window.cell(0)->text() == QLatin1String("X"); }))
+    // The computer opens, the user answers, the computer replies.
+    frmVSMaquina &versus = rig.windows.show<frmVSMaquina>();
+    if (!waitFor([&] { return crosses(&versus) == 1; }))
         return 1;
-    shoot(versus.window, "frmVSMaquina");
+    click(freeCell(&versus));
+    if (!waitFor([&] { return crosses(&versus) == 2; }))
+        return 1;
+    shoot(versus, "frmVSMaquina");
     return saved ? 0 : 1;
 }
