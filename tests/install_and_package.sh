@@ -3,6 +3,8 @@
 # the desktop entry and the metainfo, builds the Debian package from the same rules,
 # compares its contents with the tree, and starts the packaged program under Xvfb.
 set -euo pipefail
+. "$(dirname "$0")/tools.sh"
+require identify desktop-file-validate appstreamcli dpkg-deb apt-get
 build=$1
 smoke=$2
 work=$(mktemp -d)

@@ -2,6 +2,8 @@
 # Runs the real program under Xvfb: the splash and then the mode selection
 # "Bolmira Quenvex" must appear as real X windows. A screenshot of each goes to $2.
 set -euo pipefail
+. "$(dirname "$0")/tools.sh"
+require Xvfb xwininfo import
 program=$1
 shots=$2
 mkdir -p "$shots"

@@ -2,6 +2,8 @@
 # Runs a command on a virtual X display of its own, with a window manager that frames
 # the windows, then stops both. The display number is one that is free.
 set -eu
+. "$(dirname "$0")/tools.sh"
+require Xvfb openbox
 dir=$(mktemp -d)
 cleanup() {
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
