@@ -2,6 +2,7 @@
 // reference model in model/, compared after every event by what the user sees. A failing
 // sequence is shrunk to a short one and printed with the seed that replays it:
 //     BOLMIRA_EVENTS_SEED=<seed> tst_model_events
+// BOLMIRA_FRESH_SEEDS=<count> adds that many sequences from a seed of the moment.
 
 #include "fakes.h"
 #include "model/gamemodel.h"
@@ -517,8 +518,9 @@ std::string report(std::uint32_t seed, const Sequence &failing)
 {
     const Sequence shortest = shrink(failing);
     const Failure failure = *replay(shortest);
-    std::string text = "sequence of seed " + std::to_string(seed) + " fails (replay with BOLMIRA_EVENTS_SEED="
-                       + std::to_string(seed) + "); shrunk to:\n";
+    std::string text = "sequence of seed " + std::to_string(seed) + " fails; replay it with\n    BOLMIRA_EVENTS_SEED="
+                       + std::to_string(seed) + " " + QCoreApplication::applicationFilePath().toStdString()
+                       + "\nshrunk to:\n";
     for (std::size_t i = 0; i <= failure.event; ++i)
         text += "  " + std::to_string(i + 1) + ". " + describe(shortest.events[i]) + "\n";
     return text + "after the last event " + failure.what;
@@ -535,18 +537,24 @@ private slots:
     void windowsFollowTheModelUnderRandomEvents();
 };
 
+// The same seeds on every run, so that a run fails or passes for the code alone. Fresh
+// seeds come on request, BOLMIRA_FRESH_SEEDS=N sequences of them; one seed replays alone.
 void ModelEventsTest::windowsFollowTheModelUnderRandomEvents_data()
 {
     QTest::addColumn<std::uint32_t>("firstSeed");
     QTest::addColumn<int>("sequences");
 
-    if (const char *replaySeed = std::getenv("BOLMIRA_EVENTS_SEED")) {
-        QTest::newRow("replay") << std::uint32_t(std::strtoul(replaySeed, nullptr, 10)) << 1;
+    if (qEnvironmentVariableIsSet("BOLMIRA_EVENTS_SEED")) {
+        const std::uint32_t seed = qEnvironmentVariable("BOLMIRA_EVENTS_SEED").toUInt();
+        QTest::addRow("seed %u", seed) << seed << 1;
         return;
     }
-    QTest::newRow("fixed seeds") << std::uint32_t(20261222) << 10000;
-    const std::uint32_t fresh = std::random_device()();
-    QTest::newRow(qPrintable(QStringLiteral("fresh seeds from %1").arg(fresh))) << fresh << 1000;
+    const std::uint32_t fixed = 20261222;
+    QTest::addRow("10000 fixed seeds from %u", fixed) << fixed << 10000;
+    if (const int fresh = qEnvironmentVariableIntValue("BOLMIRA_FRESH_SEEDS"); fresh > 0) {
+        const std::uint32_t first = std::random_device()();
+        QTest::addRow("%d fresh seeds from %u", fresh, first) << first << fresh;
+    }
 }
 
 void ModelEventsTest::windowsFollowTheModelUnderRandomEvents()
