@@ -11,7 +11,8 @@ require clang++
 # libFuzzer comes with clang's run-time libraries, a package of its own.
 if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char *, unsigned long) { return 0; }' \
         | clang++ -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
-    echo "SKIP: clang's libFuzzer is missing; scripts/setup.sh test installs it" >&2
+    echo "clang's libFuzzer is missing; scripts/setup.sh test installs it" >&2
+    [ -n "${BOLMIRA_ALL_TOOLS:-}" ] && exit 1
     exit 77
 fi
 
