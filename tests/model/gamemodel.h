@@ -36,13 +36,8 @@ struct MessageBoxes {
     std::function<void()> whileOpen;
 };
 
-// A closed window keeps its board, scores and flags; it only takes clicks again once shown.
-struct Window {
-    bool open = true;
-};
-
 // Two people on one computer, the cross moving first.
-class TwoPlayerWindow : public Window
+class TwoPlayerWindow
 {
 public:
     explicit TwoPlayerWindow(MessageBoxes &boxes)
@@ -55,6 +50,8 @@ public:
 
     Cells cells = emptyBoard();
     Scoreboard scores;
+    // A closed window keeps its board, scores and flags, and takes clicks again once shown.
+    bool open = true;
 
 private:
     MessageBoxes &m_boxes;
@@ -67,7 +64,7 @@ enum class Level { Low, Medium, High };
 
 // The user, with "O", against the computer, with "X", which answers on the next tick of
 // its timer. The computer draws from `fractions`, one fraction per draw.
-class VersusWindow : public Window
+class VersusWindow
 {
 public:
     // Runs the window events that are waiting; the random fallback calls it before each draw.
@@ -85,6 +82,8 @@ public:
 
     Cells cells = emptyBoard();
     Scoreboard scores;
+    // Closed, the window keeps its game, and a pending reply waits until it is shown again.
+    bool open = true;
     bool timerEnabled = true;
     bool userStarts = false;
     Level level = Level::Medium;
