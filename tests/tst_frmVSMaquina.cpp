@@ -171,7 +171,8 @@ void frmVSMaquinaTest::furtherClicksDoNotPutOffThePendingReply()
     auto *timer = rig.window.findChild<QTimer *>(QStringLiteral("Timer1"));
     click(rig.window, 0);
     {
-        // Waits for the countdown to pass 400 ms; a tick that comes first only starts it again.
+        // Waits until 100 ms of the countdown have passed. Blocked, a tick that falls due
+        // meanwhile makes no reply and only starts the countdown over.
         const QSignalBlocker noReply(timer);
         QTRY_VERIFY(timer->remainingTime() < 400);
     }
