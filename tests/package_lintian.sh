@@ -5,6 +5,8 @@
 # protector, and the changelog's latest version is the package's.
 # Usage: package_lintian.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/tools.sh"
+require cmake cpack lintian dpkg-deb dpkg-parsechangelog objdump
 source_dir=$1
 build_dir=$2
 
