@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class ClickableLabel;
+class QWidget;
+
+// Plays a board of nine cells from the keyboard. The board is one tab stop, entered on the
+// cell that last had the focus; the arrows move among its cells without wrapping. From
+// anywhere in the window the digits 1 to 9 play the cells in reading order, 1 top left, and
+// the keypad's digits by the keypad's own layout, 7 top left.
+class BoardKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `cells` in reading order.
+    BoardKeys(const std::array<ClickableLabel *, 9> &cells, QWidget *window);
+
+    // Makes the board the tab stop that follows `last`.
+    void followTabStop(QWidget *last);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void addDigitKeys(QWidget *window);
+    void moveFocus(int cell);
+
+    std::array<ClickableLabel *, 9> m_cells;
+    int m_current = 0;
+};
