@@ -3,7 +3,6 @@
 #include "game/controls.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -42,6 +41,7 @@ bool isArrow(int key)
 
 BoardKeys::BoardKeys(const std::array<ClickableLabel *, 9> &cells, QWidget *window)
     : QObject(window)
+    , m_window(window)
     , m_cells(cells)
 {
     // Only the cell the board is entered on is a tab stop; a click never moves the focus.
@@ -50,22 +50,8 @@ BoardKeys::BoardKeys(const std::array<ClickableLabel *, 9> &cells, QWidget *wind
         cell->installEventFilter(this);
     }
     m_cells[m_current]->setFocusPolicy(Qt::TabFocus);
-    addDigitKeys(window);
-}
-
-void BoardKeys::addDigitKeys(QWidget *window)
-{
-    for (int digit = 1; digit <= 9; ++digit) {
-        const auto key = Qt::Key(Qt::Key_0 + digit);
-        const std::pair<QKeyCombination, ClickableLabel *> plays[] = {
-            {QKeyCombination(key), m_cells[digit - 1]},
-            {QKeyCombination(Qt::KeypadModifier, key), m_cells[keypadCell(digit)]},
-        };
-        for (const auto &[combination, cell] : plays) {
-            auto *shortcut = new QShortcut(QKeySequence(combination), window, cell, &ClickableLabel::click);
-            shortcut->setAutoRepeat(false);
-        }
-    }
+    // Keys that no control of the window takes reach the window itself.
+    window->installEventFilter(this);
 }
 
 void BoardKeys::followTabStop(QWidget *last)
@@ -86,13 +72,27 @@ bool BoardKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (!isArrow(key))
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_window)
+        return playDigit(*key);
+    if (!isArrow(key->key()))
         return false;
     const auto cell = std::ranges::find(m_cells, watched);
-    const int next = neighbour(int(cell - m_cells.begin()), key);
+    const int next = neighbour(int(cell - m_cells.begin()), key->key());
     if (next >= 0)
         moveFocus(next);
+    return true;
+}
+
+bool BoardKeys::playDigit(const QKeyEvent &key)
+{
+    const int digit = key.key() - Qt::Key_0;
+    if (digit < 1 || digit > 9 || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    if (!key.isAutoRepeat()) {
+        const bool keypad = key.modifiers() & Qt::KeypadModifier;
+        m_cells[keypad ? keypadCell(digit) : digit - 1]->click();
+    }
     return true;
 }
 
