@@ -122,7 +122,7 @@ class Robot:
             if result:
                 return result
             if time.monotonic() > deadline:
-                raise Failure(f"no {what} within {timeout} s")
+                raise Failure(f"waited {timeout} s in vain for {what}")
             time.sleep(0.02)
 
     def _find_app(self):
