@@ -162,14 +162,23 @@ class Player:
         self.play(window, 6, "X", "KP_1")  # the keypad's 1 is the bottom left
         self.alert(WIN["X"])
         self.expect_point(window, "X", 1, since)
-        self.alert_after("5", REMINDER)
+        robot.press("5")  # a decided game only reminds
+        self.alert(REMINDER)
         self.restart(window, ["X", "", "", "X", "O", "", "X", "", "O"])
         # The player who lost opens the next game.
         self.play(window, 4, "O", "5")
+        self.press_by_action(window, 0, "X")
 
-    def alert_after(self, key, text):
-        self.robot.press(key)
-        self.alert(text)
+    def press_by_action(self, window, index, mark):
+        """Presses a cell with the screen reader's own action, as its user may instead of a key."""
+        cell = next(c for c in find_all(window, is_cell) if c.name == cell_name(index, ""))
+        action = cell.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "press" not in [name.lower() for name in names]:
+            raise Failure(f'"{cell.name}" offers the actions {names}, and no press')
+        since = len(self.robot.events)
+        action.doAction([name.lower() for name in names].index("press"))
+        self.expect_mark(window, index, mark, since)
 
     def choose_level(self, level):
         """Moves the focus to the option button `level` with the arrows and selects it."""
