@@ -103,7 +103,8 @@ class Player:
             raise Failure(f'the message box reads "{box.description}", {labels}, not "{text}"')
         self.robot.wait_for(lambda: states(box).contains(pyatspi.STATE_ACTIVE), "the message box to take the keys")
         self.robot.press("Return")
-        self.robot.wait_for(lambda: find() is None, "the message box to close")
+        self.robot.wait_for(lambda: find() is None and self.robot.active_window() is not None,
+                            "the message box to close and its window to take the keys again")
 
     def expect_mark(self, window, index, mark, since):
         """Waits until cell `index` reads `mark` and its change was announced after event `since`."""
