@@ -91,14 +91,15 @@ class Robot:
     def _heard(self, event):
         try:
             source = event.source.name if event.source else ""
+            kind = event.source.getRoleName() if event.source else ""
         except GLib.Error:
-            source = ""
+            source, kind = "", "control gone"
         data = event.any_data if isinstance(event.any_data, str) else source
         self.events.append((event.type, data))
         if event.type == NAME_CHANGED:
             self.say(f'name changed: "{data}"')
         elif event.type.startswith("focus"):
-            self.say(f'focus: {event.source.getRoleName()} "{source}"')
+            self.say(f'focus: {kind} "{source}"')
 
     @staticmethod
     def say(text):
@@ -109,11 +110,13 @@ class Robot:
         while context.pending():
             context.iteration(False)
 
-    def wait_for(self, condition, what, timeout=TIMEOUT):
+    def wait_for(self, condition, what, timeout=TIMEOUT, ending=False):
+        """Polls `condition` until it holds and returns its value; the program must not end
+        meanwhile, unless `ending`."""
         deadline = time.monotonic() + timeout
         while True:
             self.pump()
-            if self.program.poll() is not None and what != "the program's end":
+            if self.program.poll() is not None and not ending:
                 raise Failure(f"the program ended (status {self.program.returncode}) while waiting for {what}")
             try:
                 result = condition()
@@ -170,7 +173,7 @@ class Robot:
         raise Failure(f"Tab never reached {what}")
 
     def end(self):
-        self.wait_for(lambda: self.program.poll() is not None, "the program's end")
+        self.wait_for(lambda: self.program.poll() is not None, "the program's end", ending=True)
         return self.program.returncode
 
     def kill(self):
