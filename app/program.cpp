@@ -10,6 +10,11 @@
 
 int runProgram(QApplication &app, const std::function<void(QWidget *splash)> &splashShown)
 {
+    // The desktop matches the windows to the menu entry by its name: Wayland takes it as the
+    // app id, X as the class in WM_CLASS, which Qt makes of the application's name.
+    const QString desktopEntry = QStringLiteral("com.quenvex.Bolmira");
+    QGuiApplication::setDesktopFileName(desktopEntry);
+    QCoreApplication::setApplicationName(desktopEntry);
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
 

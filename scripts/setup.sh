@@ -16,10 +16,12 @@ mode=${1:-play}
 if [ "$mode" = bench ] || [ "$mode" = test ]; then
     packages+=(xvfb xauth)
 fi
-# To test as well: real windows, the Windows build under Wine, the fuzzer, the package.
+# To test as well: real windows on X and on Wayland, the Windows build under Wine, the fuzzer,
+# the package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
+        weston qt6-wayland
         g++-mingw-w64-x86-64-win32 wine wine64
         clang libclang-rt-14-dev
         dpkg-dev desktop-file-utils appstream

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb: the splash and then the mode selection
-# "Bolmira Quenvex" must appear as real X windows. A screenshot of each goes to $2.
+# "Bolmira Quenvex" must appear as real X windows, both of the class com.quenvex.Bolmira
+# that the desktop entry is named by. A screenshot of each goes to $2.
 set -euo pipefail
 program=$1
 shots=$2
@@ -31,13 +32,21 @@ wait_for() {
     return 1
 }
 
+# The class as the X server holds it in the window's WM_CLASS, instance and class.
+expect_class() { # window, what it is
+    class=$(xprop -id "$1" WM_CLASS)
+    [ "$class" = 'WM_CLASS(STRING) = "bolmira", "com.quenvex.Bolmira"' ] || { echo "FAIL: $2 has $class"; exit 1; }
+}
+
 # The splash has no caption; it is the program's 484 x 309 window.
-splash=$(wait_for '\("bolmira" "bolmira"\)  484x309') || { echo "FAIL: no splash window"; exit 1; }
+splash=$(wait_for '\("bolmira" "com.quenvex.Bolmira"\)  484x309') || { echo "FAIL: no splash window"; exit 1; }
+expect_class "$splash" "the splash"
 import -window "$splash" "$shots/splash.png"
 echo "splash shown as window $splash"
 
 main=$(wait_for '"Bolmira Quenvex"') || { echo "FAIL: no mode-selection window"; exit 1; }
+expect_class "$main" "the mode selection"
 import -window "$main" "$shots/main.png"
 echo "mode selection shown as window $main"
-[ -z "$(viewable '\("bolmira" "bolmira"\)  484x309')" ] || { echo "FAIL: the splash is still shown"; exit 1; }
+[ -z "$(viewable '\("bolmira" "com.quenvex.Bolmira"\)  484x309')" ] || { echo "FAIL: the splash is still shown"; exit 1; }
 echo "PASS"
