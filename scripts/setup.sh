@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing Bolmira need; with `bench`
-# also the virtual display its benchmark runs on, and with `test` all its tests need.
+# also the virtual display its benchmark runs on, with `peer` that and the game the
+# benchmark measures Bolmira against, and with `test` all its tests need.
 # Only what is missing is installed, so a second run does nothing.
 set -euo pipefail
 
@@ -8,13 +9,17 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    pkgconf libxcb1-dev
+    pkgconf libxcb1-dev libxcb-damage0-dev
     fonts-liberation fonts-dejavu-core
 )
 mode=${1:-play}
 # To benchmark as well: the display the measured windows are shown on.
-if [ "$mode" = bench ] || [ "$mode" = test ]; then
+if [ "$mode" = bench ] || [ "$mode" = peer ] || [ "$mode" = test ]; then
     packages+=(xvfb xauth)
+fi
+# Debian's bovo, measured as a peer only when asked for.
+if [ "$mode" = peer ]; then
+    packages+=(bovo)
 fi
 # To test as well: real windows on X and on Wayland, the Windows build under Wine, the fuzzer,
 # the package.
