@@ -13,9 +13,9 @@ packages=(
     fonts-liberation fonts-dejavu-core
 )
 mode=${1:-play}
-# To benchmark as well: the display the measured windows are shown on.
+# To benchmark as well: the display the measured windows are shown on and a session bus.
 if [ "$mode" = bench ] || [ "$mode" = peer ] || [ "$mode" = test ]; then
-    packages+=(xvfb xauth)
+    packages+=(xvfb xauth dbus-daemon)
 fi
 # Debian's bovo, measured as a peer only when asked for.
 if [ "$mode" = peer ]; then
