@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb: the splash and then the mode selection
-# "Bolmira Quenvex" must appear as real X windows, both of the class com.quenvex.Bolmira
-# that the desktop entry is named by. A screenshot of each goes to $2.
+# "Bolmira Quenvex" must appear as real X windows, both of the class that the desktop
+# entry $3 gives as its StartupWMClass, or is named by (com.quenvex.Bolmira when none is
+# given). A screenshot of each goes to $2.
 set -euo pipefail
 program=$1
 shots=$2
+entry=${3:-com.quenvex.Bolmira.desktop}
+class=$(sed -n 's/^StartupWMClass=//p' "$entry" 2>/dev/null | head -n 1)
+[ -n "$class" ] || class=$(basename "$entry" .desktop)
 mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -34,12 +38,12 @@ wait_for() {
 
 # The class as the X server holds it in the window's WM_CLASS, instance and class.
 expect_class() { # window, what it is
-    class=$(xprop -id "$1" WM_CLASS)
-    [ "$class" = 'WM_CLASS(STRING) = "bolmira", "com.quenvex.Bolmira"' ] || { echo "FAIL: $2 has $class"; exit 1; }
+    held=$(xprop -id "$1" WM_CLASS)
+    [ "$held" = "WM_CLASS(STRING) = \"bolmira\", \"$class\"" ] || { echo "FAIL: $2 has $held, not $class"; exit 1; }
 }
 
 # The splash has no caption; it is the program's 484 x 309 window.
-splash=$(wait_for '\("bolmira" "com.quenvex.Bolmira"\)  484x309') || { echo "FAIL: no splash window"; exit 1; }
+splash=$(wait_for '\("bolmira" "[^"]*"\)  484x309') || { echo "FAIL: no splash window"; exit 1; }
 expect_class "$splash" "the splash"
 import -window "$splash" "$shots/splash.png"
 echo "splash shown as window $splash"
@@ -48,5 +52,5 @@ main=$(wait_for '"Bolmira Quenvex"') || { echo "FAIL: no mode-selection window";
 expect_class "$main" "the mode selection"
 import -window "$main" "$shots/main.png"
 echo "mode selection shown as window $main"
-[ -z "$(viewable '\("bolmira" "com.quenvex.Bolmira"\)  484x309')" ] || { echo "FAIL: the splash is still shown"; exit 1; }
+[ -z "$(viewable '\("bolmira" "[^"]*"\)  484x309')" ] || { echo "FAIL: the splash is still shown"; exit 1; }
 echo "PASS"
