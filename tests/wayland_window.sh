@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real program under a headless Wayland compositor and reads what the compositor
-# holds from its scene graph: the splash is mapped as a top-level window of the app id
-# com.quenvex.Bolmira and gives way to the mode selection "Bolmira Quenvex" of the same
-# app id; the program writes nothing on standard error (no warning) and does not crash.
+# holds from its scene graph: the splash is mapped as a top-level window whose app id is the
+# name of the desktop entry $2 and gives way to the mode selection "Bolmira Quenvex" of the
+# same app id; the program writes nothing on standard error (no warning) and does not crash.
 set -uo pipefail
 program=$1
-app_id=com.quenvex.Bolmira
+app_id=$(basename "$2" .desktop)
 work=$(mktemp -d)
 compositor=
 bolmira=
