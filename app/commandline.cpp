@@ -42,7 +42,8 @@ StartRequest startRequest(std::span<char *const> arguments, const Environment &e
         if (argument == "--version")
             return StartRequest::Version;
     }
-    if (!displayComesFromEnvironment || isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY") || namesPlatform(arguments, environment))
+    const bool display = isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY");
+    if (!displayComesFromEnvironment || display || namesPlatform(arguments, environment))
         return StartRequest::Play;
     return StartRequest::NoDisplay;
 }
