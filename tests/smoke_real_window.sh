@@ -7,7 +7,8 @@ set -euo pipefail
 program=$1
 shots=$2
 entry=${3:-com.quenvex.Bolmira.desktop}
-class=$(sed -n 's/^StartupWMClass=//p' "$entry" 2>/dev/null | head -n 1)
+class=
+[ -f "$entry" ] && class=$(sed -n 's/^StartupWMClass=//p' "$entry" | head -n 1)
 [ -n "$class" ] || class=$(basename "$entry" .desktop)
 mkdir -p "$shots"
 work=$(mktemp -d)
