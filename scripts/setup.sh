@@ -9,13 +9,14 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    pkgconf libxcb1-dev libxcb-damage0-dev
+    pkgconf libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 mode=${1:-play}
-# To benchmark as well: the display the measured windows are shown on and a session bus.
+# To benchmark as well: the display the measured windows are shown on, the extension that
+# reports their first frames, and a session bus.
 if [ "$mode" = bench ] || [ "$mode" = peer ] || [ "$mode" = test ]; then
-    packages+=(xvfb xauth dbus-daemon)
+    packages+=(xvfb xauth libxcb-damage0-dev dbus-daemon)
 fi
 # Debian's bovo, measured as a peer only when asked for.
 if [ "$mode" = peer ]; then

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs the real program under Xvfb: the splash and then the mode selection
-# "Bolmira Quenvex" must appear as real X windows, both of the class that the desktop
-# entry $3 gives as its StartupWMClass, or is named by (com.quenvex.Bolmira when none is
-# given). A screenshot of each goes to $2.
+# Runs the real program on the X display it is given (tests/with-display.sh starts one): the
+# splash and then the mode selection "Bolmira Quenvex" must appear as real X windows, both of
+# the class that the desktop entry $3 gives as its StartupWMClass, or is named by
+# (com.quenvex.Bolmira when none is given). A screenshot of each goes to $2.
 set -euo pipefail
+. "$(dirname "$0")/tools.sh"
+require xwininfo xprop import
 program=$1
 shots=$2
 entry=${3:-com.quenvex.Bolmira.desktop}
@@ -11,13 +13,9 @@ class=
 [ -f "$entry" ] && class=$(sed -n 's/^StartupWMClass=//p' "$entry" | head -n 1)
 [ -n "$class" ] || class=$(basename "$entry" .desktop)
 mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+[ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display; run this under tests/with-display.sh"; exit 1; }
 export QT_QPA_PLATFORM=xcb
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
 "$program" &
 

@@ -1,3 +1,4 @@
+#include "ticks.h"
 #include "versusrig.h"
 
 #include "game/frmUnoVsUno.h"
@@ -101,9 +102,11 @@ void frmVSMaquinaTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
 {
     TestRig rig;
     frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
-    w.userStarts()->setChecked(true);
+    w.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+    auto *timer = w.findChild<QTimer *>(QStringLiteral("Timer1"));
 
-    QTRY_VERIFY(!w.replyTimer()->isActive());
+    QVERIFY(deliverTick(timer));
+    QVERIFY(!timer->isActive());
 
     const Board board = w.board();
     QCOMPARE(std::ranges::count(board, Mark::Cross), 1);
@@ -165,13 +168,18 @@ void frmVSMaquinaTest::furtherClicksDoNotPutOffThePendingReply()
 {
     VersusRig rig;
     rig.userOpens();
+    auto *timer = rig.window.findChild<QTimer *>(QStringLiteral("Timer1"));
     click(rig.window, 0);
-    QTest::qWait(300);
+    {
+        // Waits until 100 ms of the countdown have passed. Blocked, a tick that falls due
+        // meanwhile makes no reply and only starts the countdown over.
+        const QSignalBlocker noReply(timer);
+        QTRY_VERIFY(timer->remainingTime() < 400);
+    }
     click(rig.window, 4);
 
     // Restarted by the second click, the countdown would be back near its full 500 ms.
-    QVERIFY2(rig.window.replyTimer()->remainingTime() < 400,
-             qPrintable(QString::number(rig.window.replyTimer()->remainingTime())));
+    QVERIFY2(timer->remainingTime() < 400, qPrintable(QString::number(timer->remainingTime())));
 }
 
 void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()

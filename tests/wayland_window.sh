@@ -4,6 +4,8 @@
 # name of the desktop entry $2 and gives way to the mode selection "Bolmira Quenvex" of the
 # same app id; the program writes nothing on standard error (no warning) and does not crash.
 set -uo pipefail
+. "$(dirname "$0")/tools.sh"
+require weston weston-debug
 program=$1
 app_id=$(basename "$2" .desktop)
 work=$(mktemp -d)
