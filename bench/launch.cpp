@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -65,29 +64,30 @@ pid_t start(char *argv[])
 // the program ended first or `deadline` passed.
 bool waitForFirstFrame(xcb_connection_t *x, uint8_t damageNotify, pid_t child, long long deadline)
 {
-    std::set<xcb_window_t> mapped;
+    bool mapped = false;
     while (monotonicNanoseconds() < deadline) {
         siginfo_t ended{};
         if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child)
             return false;
-        pollfd ready{xcb_get_file_descriptor(x), POLLIN, 0};
-        if (!xcb_poll_for_queued_event(x))
+        xcb_generic_event_t *event = xcb_poll_for_event(x);
+        if (!event) {
+            if (xcb_connection_has_error(x))
+                return false;
+            pollfd ready{xcb_get_file_descriptor(x), POLLIN, 0};
             poll(&ready, 1, 100);
-        while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
-            const uint8_t type = event->response_type & 0x7f;
-            bool painted = false;
-            if (type == XCB_MAP_NOTIFY)
-                mapped.insert(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
-            if (type == damageNotify && !mapped.empty()) {
-                const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                painted = damage->area.width > 0 && damage->area.height > 0;
-            }
-            std::free(event);
-            if (painted)
-                return true;
+            continue;
         }
-        if (xcb_connection_has_error(x))
-            return false;
+        const uint8_t type = event->response_type & 0x7f;
+        bool painted = false;
+        if (type == XCB_MAP_NOTIFY)
+            mapped = true;
+        if (type == damageNotify && mapped) {
+            const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+            painted = damage->area.width > 0 && damage->area.height > 0;
+        }
+        std::free(event);
+        if (painted)
+            return true;
     }
     return false;
 }
