@@ -43,6 +43,7 @@ frmMain::frmMain(Windows &windows)
     imgLogo->setGeometry(twipsRect(120, 480, 1455, 1545));
     imgLogo->setPixmap(logoPicture());
     imgLogo->setScaledContents(true);
+    imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
 
     // In tab order.
     const ButtonRow buttons[] = {

@@ -59,6 +59,8 @@ frmSplash::frmSplash(Windows &windows)
     setFont(windowFont());
     setLayoutColors(this, purple, systemColor::buttonText);
     setFocusPolicy(Qt::StrongFocus);
+    // The splash has no caption; a screen reader still names it.
+    setAccessibleName(QStringLiteral("Bolmira"));
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(twipsRect(120, 60, 7080, 4515));
@@ -69,6 +71,7 @@ frmSplash::frmSplash(Windows &windows)
     imgLogo->setGeometry(twipsRect(360, 795, 1455, 1545));
     imgLogo->setPixmap(logoPicture());
     imgLogo->setScaledContents(true);
+    imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
 
     // Positions are inside Frame1.
     const LabelRow labels[] = {

@@ -2,6 +2,7 @@
 
 #include "app/frmAbout.h"
 #include "app/windows.h"
+#include "game/boardkeys.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/results.h"
@@ -75,16 +76,17 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
         QRect twips = cellTwips[i];
         if (i == 0)
             twips.setWidth(layout.firstCellWidth);
-        lbl[i] = new ClickableLabel(client);
+        const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
+        lbl[i] = new ClickableLabel(where, QStringLiteral("vacía"), client);
         place({lbl[i], "", twips, tahoma()});
         lbl[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lbl[i]->setAccessibleName(QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1));
     }
 
     Label2 = new QLabel(client);
     Label3 = new QLabel(client);
-    lblX = new ValueLabel(client);
-    lblO = new ValueLabel(client);
+    // A blank score reads as none won.
+    lblX = new ValueLabel(QStringLiteral("Puntos de la cruz"), QStringLiteral("0"), client);
+    lblO = new ValueLabel(QStringLiteral("Puntos del círculo"), QStringLiteral("0"), client);
     Label1 = new QLabel(client);
     const LabelRow labels[] = {
         // label, caption, {Left, Top, Width, Height}, font
@@ -99,8 +101,6 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
         row.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblX->setAccessibleName(QStringLiteral("Puntos de la cruz"));
-    lblO->setAccessibleName(QStringLiteral("Puntos del círculo"));
 
     cmdReiniciar = new CaptionButton(QStringLiteral("Jugar de nuevo"), client);
     cmdReiniciar->setGeometry(twipsRect(3120, 360, 975, 495));
@@ -110,6 +110,8 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     cmdReiniciar->setAutoDefault(true);
     Command1->setAutoDefault(true);
     setTabOrder(cmdReiniciar, Command1);
+    boardKeys = new BoardKeys(lbl, this);
+    boardKeys->followTabStop(Command1);
 
     // Drawn last, so the lines lie over the cells they border.
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -17,7 +17,7 @@ class frmVSMaquinaTest : public QObject
 private slots:
     void opensWithMediumSelectedAndTheComputerToMove();
     void difficultyOptionsFormOneGroup();
-    void tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox();
+    void tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThenTheBoard();
     void computerOpensHalfASecondAfterLoadWhateverCheck1Shows();
 
     void userMoveArmsOneReply();
@@ -80,21 +80,20 @@ void frmVSMaquinaTest::difficultyOptionsFormOneGroup()
     QVERIFY(!rig.window.level(3)->isChecked());
 }
 
-void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox()
+void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThenTheBoard()
 {
     VersusRig rig;
     frmVSMaquina &w = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.restartButton()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(QStringLiteral("cmdReiniciar")));
 
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QVERIFY(qobject_cast<QRadioButton *>(QApplication::focusWidget()));
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.switchButton());
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.userStarts());
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.restartButton());
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(&w, Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    // The option group is one stop.
+    QCOMPARE(order, QStringList({"Option1", "Command1", "Check1", "lbl(0)", "cmdReiniciar"}));
 }
 
 // The window's own generator, seeded at load, makes this move.

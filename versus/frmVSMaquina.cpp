@@ -2,6 +2,7 @@
 
 #include "app/resources.h"
 #include "app/windows.h"
+#include "game/boardkeys.h"
 #include "game/controls.h"
 #include "game/frmUnoVsUno.h"
 #include "game/results.h"
@@ -56,6 +57,7 @@ frmVSMaquina::frmVSMaquina(Windows &windows)
     setTabOrder(Option2, Option3);
     setTabOrder(Option3, Command1);
     setTabOrder(Command1, Check1);
+    boardKeys->followTabStop(Check1);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
