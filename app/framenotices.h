@@ -22,5 +22,9 @@ signals:
     void frameChanged(WId window);
 
 private:
+    // The atom's name is sent at construction and its number read at the first event, so
+    // that no start waits for the answer.
     quint32 m_frameExtents = 0;
+    unsigned int m_frameExtentsRequest = 0;
+    bool m_asked = false;
 };
