@@ -62,23 +62,8 @@ void MachinePlayersTest::mediumAndHighBlockTheFirstThreatOrDraw_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cell");
-
-    struct Case {
-        const char *name;
-        const char *before;
-        int cell;
-    };
-    // The fallback draws cell 8 first, so a block elsewhere is the scan's doing.
-    const Case cases[] = {
-        {"top row before left column", "OO.|O..|...", 2},
-        {"rising diagonal when nothing earlier", "..O|...|O..", 4},
-        {"top row before rising diagonal", "O.O|...|O..", 1},
-        {"right column before rising diagonal", "..O|..O|O..", 8},
-        {"a line with a cross is no threat", "OOX|...|...", 8},
-        {"no threat: the draw decides", "O..|...|...", 8},
-    };
     for (int level : {2, 3}) {
-        for (const Case &c : cases)
+        for (const MoveCase &c : blockingCases)
             QTest::addRow("%s, %s", level == 2 ? "medium" : "high", c.name) << level << c.before << c.cell;
     }
 }
@@ -116,10 +101,8 @@ void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cell");
 
-    QTest::newRow("middle row while the user threatens the top row") << "OO.|XX.|O.." << 5;
-    QTest::newRow("top row before left column") << "XX.|X..|OO." << 2;
-    QTest::newRow("falling diagonal") << "XO.|OX.|..." << 8;
-    QTest::newRow("rising diagonal") << "O.X|.X.|..O" << 6;
+    for (const MoveCase &c : winningCases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.before) << c.cell;
 }
 
 void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking()

@@ -1,3 +1,4 @@
+#include "boards.h"
 #include "fakes.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
@@ -77,14 +78,10 @@ void TwoPlayerTest::restart()
 // The board as "XO.|.X.|..O".
 QString TwoPlayerTest::board() const
 {
-    QString rows;
-    for (int i = 0; i < 9; ++i) {
-        if (i > 0 && i % 3 == 0)
-            rows += u'|';
-        const QString caption = window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text();
-        rows += caption.isEmpty() ? QStringLiteral(".") : caption;
-    }
-    return rows;
+    Board cells{};
+    for (int i = 0; i < 9; ++i)
+        cells[i] = markFromText(window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text());
+    return rows(cells);
 }
 
 QString TwoPlayerTest::score(const char *name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards.h"
 #include "fakes.h"
 #include "scriptedfractions.h"
 
@@ -40,18 +41,6 @@ inline void arrange(frmVSMaquina &window, std::string_view rows)
     const Board board = boardFromString(rows);
     for (int i = 0; i < 9; ++i)
         window.cell(i)->setText(text(board[i]));
-}
-
-// A board written as "XO.|.X.|..O".
-inline QString rows(const Board &board)
-{
-    QString written;
-    for (int i = 0; i < 9; ++i) {
-        written += board[i] == Mark::Cross ? u'X' : board[i] == Mark::Circle ? u'O' : u'.';
-        if (i == 2 || i == 5)
-            written += u'|';
-    }
-    return written;
 }
 
 // Delivers the tick that Qt would deliver to an armed timer; false when it is not armed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamewindow.h"
+#include "players/machineplayers.h"
 #include "players/randomfractions.h"
 
 #include <QtGlobal>
@@ -44,8 +45,8 @@ private:
     void MachineMoveHigh();
     void timerTick();
 
-    bool placeThirdCell(Mark mark);
-    void randomFallback();
+    void placeCross(int cell);
+    BoardAfterEvents boardAfterEvents();
 
     QRadioButton *Option1;
     QRadioButton *Option2;
