@@ -2,12 +2,12 @@
 
 #include "app/platform/keyvalue.h"
 #include "app/platform/launcher.h"
-#include "app/resources.h"
 #include "app/taskbar.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/twips.h"
+#include "resources/pictures.h"
 #include "version.h"
 
 #include <QLabel>

@@ -1,13 +1,11 @@
 #include "app/frmMain.h"
 
-#include "app/resources.h"
 #include "app/taskbar.h"
 #include "app/windows.h"
 #include "game/controls.h"
-#include "game/frmUnoVsUno.h"
 #include "game/layout.h"
 #include "game/twips.h"
-#include "versus/frmVSMaquina.h"
+#include "resources/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -61,11 +59,11 @@ frmMain::frmMain(Windows &windows)
     // Each mode button closes this window first; the game window then keeps the program going.
     connect(cmdUnoUno, &QPushButton::clicked, this, [this] {
         close();
-        m_windows.show<frmUnoVsUno>();
+        m_windows.showTwoPlayer();
     });
     connect(cmdVsMaquina, &QPushButton::clicked, this, [this] {
         close();
-        m_windows.show<frmVSMaquina>();
+        m_windows.showVersus();
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,12 +1,12 @@
 #include "app/frmSplash.h"
 
 #include "app/frmMain.h"
-#include "app/resources.h"
 #include "app/taskbar.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/twips.h"
+#include "resources/pictures.h"
 #include "version.h"
 
 #include <QFrame>

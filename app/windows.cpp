@@ -1,6 +1,9 @@
 #include "app/windows.h"
 
 #include "app/framenotices.h"
+#include "app/frmAbout.h"
+#include "game/frmUnoVsUno.h"
+#include "versus/frmVSMaquina.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -23,6 +26,33 @@ Windows::~Windows()
 {
     for (auto &[type, window] : m_windows)
         delete window.data();
+}
+
+template <>
+frmUnoVsUno *Windows::create<frmUnoVsUno>()
+{
+    return new frmUnoVsUno(*this, m_messages);
+}
+
+template <>
+frmVSMaquina *Windows::create<frmVSMaquina>()
+{
+    return new frmVSMaquina(*this, m_messages);
+}
+
+void Windows::showAbout()
+{
+    show<frmAbout>();
+}
+
+void Windows::showTwoPlayer()
+{
+    show<frmUnoVsUno>();
+}
+
+void Windows::showVersus()
+{
+    show<frmVSMaquina>();
 }
 
 void Windows::endProgram()

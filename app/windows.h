@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/messages.h"
+#include "game/navigator.h"
 
 #include <QHash>
 #include <QMargins>
@@ -13,11 +14,13 @@
 
 class Launcher;
 class SystemStore;
+class frmUnoVsUno;
+class frmVSMaquina;
 
 // The window rules: one instance per window class, created the first time it is
 // shown, shown modeless and without an owner, brought to the front when shown again.
 // The program ends when, after the running handler has returned, no window is open.
-class Windows : public QObject
+class Windows : public QObject, public Navigator
 {
     Q_OBJECT
 
@@ -31,7 +34,7 @@ public:
     {
         W *window = find<W>();
         if (!window) {
-            window = new W(*this);
+            window = create<W>();
             adopt(window);
         }
         present(window);
@@ -51,13 +54,21 @@ public:
     SystemStore &store() const { return m_store; }
     Launcher &launcher() const { return m_launcher; }
 
-    // Ends the program at once, whatever windows are open.
-    void endProgram();
+    void showAbout() override;
+    void showTwoPlayer() override;
+    void showVersus() override;
+    void endProgram() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A new window of class W, given what it needs.
+    template <class W>
+    W *create()
+    {
+        return new W(*this);
+    }
     void adopt(QWidget *window);
     // Moves the window so that the given frame around it is centred on the screen.
     void centre(QWidget *window, QMargins frame);
@@ -77,3 +88,8 @@ private:
     QHash<QObject *, QMargins> m_placing;
     bool m_ended = false;
 };
+
+template <>
+frmUnoVsUno *Windows::create<frmUnoVsUno>();
+template <>
+frmVSMaquina *Windows::create<frmVSMaquina>();

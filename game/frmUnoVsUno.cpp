@@ -1,10 +1,8 @@
 #include "game/frmUnoVsUno.h"
 
-#include "app/resources.h"
-#include "app/windows.h"
 #include "game/controls.h"
 #include "game/results.h"
-#include "versus/frmVSMaquina.h"
+#include "resources/pictures.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -21,8 +19,8 @@ const GameWindowLayout twoPlayerLayout = {
 
 } // namespace
 
-frmUnoVsUno::frmUnoVsUno(Windows &windows)
-    : GameWindow(windows, twoPlayerLayout)
+frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
+    : GameWindow(navigator, messages, twoPlayerLayout)
 {
     setWindowIcon(iconOf(WindowIcon::UnoVsUno));
     for (auto &row : markGrid)
@@ -32,7 +30,7 @@ frmUnoVsUno::frmUnoVsUno(Windows &windows)
         connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, &frmUnoVsUno::restart);
     connect(mnuAgain, &QAction::triggered, this, &frmUnoVsUno::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_windows.show<frmVSMaquina>(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showVersus(); });
 }
 
 void frmUnoVsUno::restart()
@@ -47,7 +45,7 @@ void frmUnoVsUno::restart()
 void frmUnoVsUno::cellClicked(int index)
 {
     if (gameOver) {
-        m_windows.messages().show(restartReminder());
+        m_messages.show(restartReminder());
         return;
     }
     if (lbl[index]->text().isEmpty()) {

@@ -10,7 +10,7 @@ class frmUnoVsUno : public GameWindow
     Q_OBJECT
 
 public:
-    explicit frmUnoVsUno(Windows &windows);
+    frmUnoVsUno(Navigator &navigator, Messages &messages);
 
     // Element (r, c) mirrors cell 3r + c: 'X', 'O', or a blank for an empty cell.
     using MarkGrid = std::array<std::array<char, 3>, 3>;

@@ -1,7 +1,5 @@
 #include "game/gamewindow.h"
 
-#include "app/frmAbout.h"
-#include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/results.h"
@@ -56,8 +54,9 @@ void place(const LabelRow &row)
 
 } // namespace
 
-GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
-    : m_windows(windows)
+GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout)
+    : m_navigator(navigator)
+    , m_messages(messages)
 {
     setWindowTitle(QStringLiteral("Bolmira!!!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -126,8 +125,8 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     mnuAbout = fwefw->addAction(QStringLiteral("Acerca..."));
     mnuAbout->setShortcut(Qt::Key_F1);
 
-    connect(mnuAbout, &QAction::triggered, this, [this] { m_windows.show<frmAbout>(); });
-    connect(mnuEnd, &QAction::triggered, this, [this] { m_windows.endProgram(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { m_navigator.showAbout(); });
+    connect(mnuEnd, &QAction::triggered, this, [this] { m_navigator.endProgram(); });
 
     nameControls();
     cmdReiniciar->setFocus();
@@ -160,7 +159,7 @@ Board GameWindow::captions() const
 void GameWindow::announceWin(Mark winner)
 {
     gameOver = true;
-    m_windows.messages().show(winMessage(winner));
+    m_messages.show(winMessage(winner));
     if (winner == Mark::Cross)
         AddPointX();
     else

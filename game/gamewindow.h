@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/messages.h"
+#include "game/navigator.h"
 
 #include <QMainWindow>
 
@@ -12,7 +14,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class Windows;
 
 // What differs between the two game windows' layouts; everything else they share.
 struct GameWindowLayout {
@@ -30,7 +31,7 @@ class GameWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    GameWindow(Windows &windows, const GameWindowLayout &layout);
+    GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout);
 
     bool isGameOver() const { return gameOver; }
 
@@ -44,7 +45,8 @@ protected:
     void AddPointO();
     void AddPointX();
 
-    Windows &m_windows;
+    Navigator &m_navigator;
+    Messages &m_messages;
     bool gameOver = false;
 
     std::array<ClickableLabel *, 9> lbl{};

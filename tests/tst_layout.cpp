@@ -3,7 +3,7 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "app/resources.h"
+#include "resources/pictures.h"
 #include "app/messages.h"
 #include "game/frmUnoVsUno.h"
 #include "tests/fakes.h"
@@ -35,11 +35,11 @@ QImage rendered(QWidget *widget)
 QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
 
 // Builds the game window named by a test row, outside the window rules.
-std::unique_ptr<GameWindow> gameWindow(const QString &name, Windows &windows)
+std::unique_ptr<GameWindow> gameWindow(const QString &name, TestRig &rig)
 {
     if (name == QLatin1String("frmUnoVsUno"))
-        return std::make_unique<frmUnoVsUno>(windows);
-    return std::make_unique<frmVSMaquina>(windows);
+        return std::make_unique<frmUnoVsUno>(rig.windows, rig.messages);
+    return std::make_unique<frmVSMaquina>(rig.windows, rig.messages);
 }
 
 QStringList captions(const QWidget *window)
@@ -213,7 +213,7 @@ void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
 {
     QFETCH(QString, window);
     TestRig rig;
-    const auto game = gameWindow(window, rig.windows);
+    const auto game = gameWindow(window, rig);
     const QImage image = rendered(game->centralWidget());
     const QRgb ink = windowText().rgb();
 
@@ -245,7 +245,7 @@ void LayoutTest::scoreboardDividersAreDrawn()
 {
     QFETCH(QString, window);
     TestRig rig;
-    const auto game = gameWindow(window, rig.windows);
+    const auto game = gameWindow(window, rig);
     const QImage image = rendered(game->centralWidget());
     const QRgb ink = windowText().rgb();
     // Line5 from (480, 360) to (480, 1560), Line6 from (0, 840) to (840, 840).
@@ -269,7 +269,7 @@ void LayoutTest::clickAtCellCentreMarksThatCell()
 {
     QFETCH(int, cell);
     TestRig rig;
-    frmUnoVsUno game(rig.windows);
+    frmUnoVsUno game(rig.windows, rig.messages);
     const Cell c = cellTwips(cell, QStringLiteral("frmUnoVsUno"));
     const QPoint centre(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QWidget *client = game.centralWidget();
@@ -291,7 +291,7 @@ void LayoutTest::computerWindowCellCentresHitTheirCells()
 {
     QFETCH(int, cell);
     TestRig rig;
-    frmVSMaquina game(rig.windows);
+    frmVSMaquina game(rig.windows, rig.messages);
     const Cell c = cellTwips(cell, QStringLiteral("frmVSMaquina"));
     QWidget *target = game.centralWidget()->childAt(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QVERIFY(target);
@@ -403,7 +403,7 @@ void LayoutTest::fontsHaveTheirSizeInPixels()
     else if (window == QLatin1String("frmMain"))
         shown = std::make_unique<frmMain>(rig.windows);
     else
-        shown = gameWindow(window, rig.windows);
+        shown = gameWindow(window, rig);
     QLabel *label = labelWithText(shown.get(), caption);
     QVERIFY(label);
     const QFontInfo info(label->font());
@@ -420,7 +420,7 @@ void LayoutTest::metricCompatibleFacesStandInForArialAndTimes()
 void LayoutTest::screenReaderReadsCellsAndScores()
 {
     TestRig rig;
-    frmUnoVsUno game(rig.windows);
+    frmUnoVsUno game(rig.windows, rig.messages);
     auto *cell = game.findChild<QLabel *>(QStringLiteral("lbl(5)"));
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(cell);
     QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Fila 2, columna 3"));
@@ -503,8 +503,8 @@ void LayoutTest::windowsCarryTheirIcons()
 {
     TestRig rig;
     frmMain main(rig.windows);
-    frmUnoVsUno twoPlayers(rig.windows);
-    frmVSMaquina versus(rig.windows);
+    frmUnoVsUno twoPlayers(rig.windows, rig.messages);
+    frmVSMaquina versus(rig.windows, rig.messages);
     QCOMPARE(main.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
     QCOMPARE(twoPlayers.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
     QCOMPARE(versus.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));

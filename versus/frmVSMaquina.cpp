@@ -1,11 +1,9 @@
 #include "versus/frmVSMaquina.h"
 
-#include "app/resources.h"
-#include "app/windows.h"
 #include "game/controls.h"
-#include "game/frmUnoVsUno.h"
 #include "game/results.h"
 #include "game/twips.h"
+#include "resources/pictures.h"
 #include "versus/resultcheck.h"
 
 #include <QAction>
@@ -38,8 +36,8 @@ Control *control(QWidget *parent, const QString &caption, int left, int top, int
 
 } // namespace
 
-frmVSMaquina::frmVSMaquina(Windows &windows)
-    : GameWindow(windows, versusLayout)
+frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages)
+    : GameWindow(navigator, messages, versusLayout)
 {
     setWindowIcon(iconOf(WindowIcon::VSMaquina));
 
@@ -71,7 +69,7 @@ frmVSMaquina::frmVSMaquina(Windows &windows)
         connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, &frmVSMaquina::restart);
     connect(mnuAgain, &QAction::triggered, this, &frmVSMaquina::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_windows.show<frmUnoVsUno>(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showTwoPlayer(); });
     connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
 
     load();
@@ -107,7 +105,7 @@ void frmVSMaquina::load()
 void frmVSMaquina::cellClicked(int index)
 {
     if (gameOver) {
-        m_windows.messages().show(restartReminder());
+        m_messages.show(restartReminder());
         return;
     }
     if (!lbl[index]->text().isEmpty())

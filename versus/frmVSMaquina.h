@@ -17,7 +17,7 @@ class frmVSMaquina : public GameWindow
     Q_OBJECT
 
 public:
-    explicit frmVSMaquina(Windows &windows);
+    frmVSMaquina(Navigator &navigator, Messages &messages);
 
     // Test hooks: the controls a user works with, and the state of the game.
     ClickableLabel *cell(int index) const { return lbl[index]; }
