@@ -23,9 +23,6 @@ frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
     : GameWindow(navigator, messages, twoPlayerLayout)
 {
     setWindowIcon(iconOf(WindowIcon::UnoVsUno));
-    for (auto &row : markGrid)
-        row.fill(' ');
-
     for (int i = 0; i < 9; ++i)
         connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, &frmUnoVsUno::restart);
@@ -38,8 +35,7 @@ void frmUnoVsUno::restart()
     gameOver = false;
     for (ClickableLabel *cell : lbl)
         cell->clear();
-    for (auto &row : markGrid)
-        row.fill(' ');
+    markGrid.fill(Mark::None);
 }
 
 void frmUnoVsUno::cellClicked(int index)
@@ -51,7 +47,7 @@ void frmUnoVsUno::cellClicked(int index)
     if (lbl[index]->text().isEmpty()) {
         const Mark mark = circleTurn ? Mark::Circle : Mark::Cross;
         lbl[index]->setText(text(mark));
-        markGrid[index / 3][index % 3] = text(mark).at(0).toLatin1();
+        markGrid[index] = mark;
         circleTurn = !circleTurn;
     }
     checkResult();
@@ -60,15 +56,7 @@ void frmUnoVsUno::cellClicked(int index)
 // Rows and columns come from the grid, the diagonals from the captions.
 void frmUnoVsUno::checkResult()
 {
-    const Mark winner = lineScan(gridBoard(), captions());
+    const Mark winner = lineScan(markGrid, captions());
     if (winner != Mark::None)
         announceWin(winner);
-}
-
-Board frmUnoVsUno::gridBoard() const
-{
-    Board board{};
-    for (int i = 0; i < 9; ++i)
-        board[i] = markFromText(QString(QLatin1Char(markGrid[i / 3][i % 3])));
-    return board;
 }

@@ -552,7 +552,7 @@ void frmVSMaquinaTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
     QVERIFY(twoPlayer);
     QVERIFY(twoPlayer->isVisible());
     QTest::mouseClick(twoPlayer->findChildren<ClickableLabel *>().at(8), Qt::LeftButton);
-    QCOMPARE(twoPlayer->grid()[2][2], 'X');
+    QCOMPARE(twoPlayer->grid()[8], Mark::Cross);
 
     const auto buttons = twoPlayer->findChildren<QPushButton *>();
     const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
@@ -565,7 +565,7 @@ void frmVSMaquinaTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
 
     rig.window.switchButton()->click();
     QCOMPARE(rig.windows.find<frmUnoVsUno>(), twoPlayer);
-    QCOMPARE(twoPlayer->grid()[2][2], 'X');
+    QCOMPARE(twoPlayer->grid()[8], Mark::Cross);
     QVERIFY(twoPlayer->isCircleTurn());
 }
 

@@ -387,12 +387,10 @@ private:
     std::optional<std::string> checkInvariants(const Event &event, const QString &boardBefore, bool decidedBefore,
                                                int gameBefore)
     {
-        const auto grid = twoPlayer->grid();
-        const QString cells = twoPlayerBoard();
+        const Board grid = twoPlayer->grid();
         for (int i = 0; i < 9; ++i) {
-            const char mirrored = grid[i / 3][i % 3];
             const QString label = twoPlayer->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text();
-            if (label != (mirrored == ' ' ? QString() : QString(QLatin1Char(mirrored))))
+            if (label != text(grid[i]))
                 return "cell " + std::to_string(i) + " and its grid mirror disagree";
         }
         const bool restarted = versusModel.game != gameBefore;

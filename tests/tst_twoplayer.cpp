@@ -91,11 +91,7 @@ QString TwoPlayerTest::score(const char *name) const
 
 void TwoPlayerTest::verifyGridMirrorsCells() const
 {
-    const QString cells = QString(board()).remove(u'|');
-    for (int i = 0; i < 9; ++i) {
-        const char mirrored = window->grid()[i / 3][i % 3];
-        QCOMPARE(QChar::fromLatin1(mirrored == ' ' ? '.' : mirrored), cells.at(i));
-    }
+    QCOMPARE(rows(window->grid()), board());
 }
 
 void TwoPlayerTest::marksAlternateStartingWithTheCross()

@@ -4,7 +4,6 @@
 #include "game/results.h"
 #include "game/twips.h"
 #include "resources/pictures.h"
-#include "versus/resultcheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,7 +120,7 @@ void frmVSMaquina::cellClicked(int index)
 
 bool frmVSMaquina::CheckResult()
 {
-    const Mark winner = checkLines(captions());
+    const Mark winner = lineScan(captions());
     if (winner == Mark::None)
         return false;
     announceWin(winner);
