@@ -3,6 +3,7 @@
 #include "app/framenotices.h"
 #include "app/frmAbout.h"
 #include "game/frmUnoVsUno.h"
+#include "players/randomfractions.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QEvent>
@@ -10,11 +11,13 @@
 #include <QScreen>
 #include <QWindow>
 
-Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher)
+Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
+                 FractionSources fractionSources)
     : m_messages(messages)
     , m_programEnd(programEnd)
     , m_store(store)
     , m_launcher(launcher)
+    , m_fractionSources(std::move(fractionSources))
 {
     connect(new FrameNotices(this), &FrameNotices::frameChanged, this, [this](WId id) {
         if (QWidget *window = QWidget::find(id))
@@ -37,7 +40,8 @@ frmUnoVsUno *Windows::create<frmUnoVsUno>()
 template <>
 frmVSMaquina *Windows::create<frmVSMaquina>()
 {
-    return new frmVSMaquina(*this, m_messages);
+    m_versusFractions = m_fractionSources ? m_fractionSources() : std::make_unique<RandomFractions>();
+    return new frmVSMaquina(*this, m_messages, *m_versusFractions);
 }
 
 void Windows::showAbout()

@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "game/navigator.h"
+#include "players/fractionsource.h"
 
 #include <QHash>
 #include <QMargins>
@@ -9,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
@@ -25,7 +28,12 @@ class Windows : public QObject, public Navigator
     Q_OBJECT
 
 public:
-    Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher);
+    // Makes the fraction source of a computer window as it loads.
+    using FractionSources = std::function<std::unique_ptr<FractionSource>()>;
+
+    // Without `fractionSources` each computer window draws from the program's generator.
+    Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
+            FractionSources fractionSources = {});
     ~Windows() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
@@ -83,6 +91,8 @@ private:
     ProgramEnd &m_programEnd;
     SystemStore &m_store;
     Launcher &m_launcher;
+    FractionSources m_fractionSources;
+    std::unique_ptr<FractionSource> m_versusFractions;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
     // The windows on their first showing, with the frame they were last centred with.
     QHash<QObject *, QMargins> m_placing;

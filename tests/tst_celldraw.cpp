@@ -63,8 +63,7 @@ void CellDrawTest::fractionsStayBelowOne()
     QCOMPARE(fractionFromBits(0), 0.0f);
     QCOMPARE(fractionFromBits(0xFFFFFFFFu), 1.0f - 0x1p-24f);
 
-    RandomFractions fractions;
-    fractions.seed(43200.5f);
+    RandomFractions fractions(43200.5f);
     for (int i = 0; i < 100000; ++i) {
         const float u = fractions.next();
         QVERIFY(u >= 0.0f && u < 1.0f);
@@ -74,8 +73,7 @@ void CellDrawTest::fractionsStayBelowOne()
 void CellDrawTest::aSeedFixesTheSequence()
 {
     const auto sequence = [](float seconds) {
-        RandomFractions fractions;
-        fractions.seed(seconds);
+        RandomFractions fractions(seconds);
         QList<float> drawn;
         for (int i = 0; i < 20; ++i)
             drawn.append(fractions.next());

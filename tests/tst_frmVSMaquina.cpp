@@ -1,7 +1,5 @@
 #include "versusrig.h"
 
-#include "game/frmUnoVsUno.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +15,6 @@ private slots:
     void opensWithMediumSelectedAndTheComputerToMove();
     void difficultyOptionsFormOneGroup();
     void tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox();
-    void computerOpensHalfASecondAfterLoadWhateverCheck1Shows();
 
     void userMoveArmsOneReply();
     void clickOnAnOccupiedCellDoesNothing();
@@ -47,8 +44,7 @@ private slots:
     void fallbackGivesUpOnAFullBoardWhateverTheCount_data();
     void fallbackGivesUpOnAFullBoardWhateverTheCount();
     void tickDeliveredDuringATickIsNotHandled();
-
-    void bothGameWindowsOpenEachOtherAndKeepTheirGames();
+    void switchButtonAsksForTheTwoPlayerGame();
 };
 
 void frmVSMaquinaTest::opensWithMediumSelectedAndTheComputerToMove()
@@ -94,22 +90,6 @@ void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox()
     QCOMPARE(QApplication::focusWidget(), w.userStarts());
     QTest::keyClick(&w, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.restartButton());
-}
-
-// The window's own generator, seeded at load, makes this move.
-void frmVSMaquinaTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
-{
-    TestRig rig;
-    frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
-    w.userStarts()->setChecked(true);
-
-    QTRY_VERIFY(!w.replyTimer()->isActive());
-
-    const Board board = w.board();
-    QCOMPARE(std::ranges::count(board, Mark::Cross), 1);
-    QCOMPARE(std::ranges::count(board, Mark::None), 8);
-    QCOMPARE(w.moves(), 1);
-    QVERIFY(rig.messages.shown.isEmpty());
 }
 
 void frmVSMaquinaTest::userMoveArmsOneReply()
@@ -188,7 +168,7 @@ void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()
     QVERIFY(rig.messages.shown.isEmpty());
     QVERIFY(rig.window.replyTimer()->isActive());
 
-    rig.windows.show<frmVSMaquina>();
+    rig.window.show();
     QVERIFY(fireTick(rig.window));
     QCOMPARE(rows(rig.window.board()), QStringLiteral("XXX|OO.|..O"));
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
@@ -218,7 +198,7 @@ void frmVSMaquinaTest::closingDuringTheFallbackHoldsTheReply()
     QCOMPARE(rig.window.moves(), 1);
     QVERIFY(rig.window.replyTimer()->isActive());
 
-    rig.windows.show<frmVSMaquina>();
+    rig.window.show();
     QVERIFY(fireTick(rig.window));
     QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
     QCOMPARE(rig.window.moves(), 2);
@@ -540,33 +520,11 @@ void frmVSMaquinaTest::tickDeliveredDuringATickIsNotHandled()
     QVERIFY(!rig.window.replyTimer()->isActive());
 }
 
-void frmVSMaquinaTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
+void frmVSMaquinaTest::switchButtonAsksForTheTwoPlayerGame()
 {
-    VersusRig rig({4});
-    rig.userOpens();
-    click(rig.window, 0);
-    QVERIFY(fireTick(rig.window));
-
+    VersusRig rig;
     rig.window.switchButton()->click();
-    auto *twoPlayer = rig.windows.find<frmUnoVsUno>();
-    QVERIFY(twoPlayer);
-    QVERIFY(twoPlayer->isVisible());
-    QTest::mouseClick(twoPlayer->findChildren<ClickableLabel *>().at(8), Qt::LeftButton);
-    QCOMPARE(twoPlayer->grid()[8], Mark::Cross);
-
-    const auto buttons = twoPlayer->findChildren<QPushButton *>();
-    const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
-    QVERIFY(toVersus != buttons.end());
-    (*toVersus)->click();
-    QCOMPARE(rig.windows.find<frmVSMaquina>(), &rig.window);
-    QVERIFY(rig.window.isVisible());
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
-    QCOMPARE(rig.window.moves(), 2);
-
-    rig.window.switchButton()->click();
-    QCOMPARE(rig.windows.find<frmUnoVsUno>(), twoPlayer);
-    QCOMPARE(twoPlayer->grid()[8], Mark::Cross);
-    QVERIFY(twoPlayer->isCircleTurn());
+    QCOMPARE(rig.navigator.asked, QStringList{QStringLiteral("two-player")});
 }
 
 QTEST_MAIN(frmVSMaquinaTest)

@@ -39,7 +39,7 @@ std::unique_ptr<GameWindow> gameWindow(const QString &name, TestRig &rig)
 {
     if (name == QLatin1String("frmUnoVsUno"))
         return std::make_unique<frmUnoVsUno>(rig.windows, rig.messages);
-    return std::make_unique<frmVSMaquina>(rig.windows, rig.messages);
+    return std::make_unique<frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
 }
 
 QStringList captions(const QWidget *window)
@@ -291,7 +291,7 @@ void LayoutTest::computerWindowCellCentresHitTheirCells()
 {
     QFETCH(int, cell);
     TestRig rig;
-    frmVSMaquina game(rig.windows, rig.messages);
+    frmVSMaquina game(rig.windows, rig.messages, rig.fractions);
     const Cell c = cellTwips(cell, QStringLiteral("frmVSMaquina"));
     QWidget *target = game.centralWidget()->childAt(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QVERIFY(target);
@@ -504,7 +504,7 @@ void LayoutTest::windowsCarryTheirIcons()
     TestRig rig;
     frmMain main(rig.windows);
     frmUnoVsUno twoPlayers(rig.windows, rig.messages);
-    frmVSMaquina versus(rig.windows, rig.messages);
+    frmVSMaquina versus(rig.windows, rig.messages, rig.fractions);
     QCOMPARE(main.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
     QCOMPARE(twoPlayers.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
     QCOMPARE(versus.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));

@@ -140,8 +140,6 @@ public:
     {
     }
 
-    void seed(float) override {}
-
     float next() override
     {
         if (m_next == m_fractions.size()) {
@@ -174,7 +172,7 @@ class Run
 {
 public:
     explicit Run(const Sequence &sequence)
-        : m_fractions(sequence.fractions)
+        : m_rig([&sequence] { return std::make_unique<SequenceFractions>(sequence.fractions); })
     {
         versusModel.fractions.assign(sequence.fractions.begin(), sequence.fractions.end());
         m_rig.messages.onShow = [this](const QString &) { whileRealMessageShown(); };
@@ -182,7 +180,6 @@ public:
 
         twoPlayer = &m_rig.windows.show<frmUnoVsUno>();
         versus = &m_rig.windows.show<frmVSMaquina>();
-        versus->useFractions(m_fractions);
         // Ticks come only from the sequence, never from the clock.
         versus->replyTimer()->setInterval(24 * 60 * 60 * 1000);
     }
@@ -412,7 +409,6 @@ private:
     }
 
     TestRig m_rig;
-    SequenceFractions m_fractions;
     frmUnoVsUno *twoPlayer = nullptr;
     frmVSMaquina *versus = nullptr;
     bool m_tickWhileShown = false;

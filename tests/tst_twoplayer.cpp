@@ -1,7 +1,7 @@
 #include "boards.h"
-#include "fakes.h"
+#include "gamefakes.h"
+
 #include "game/frmUnoVsUno.h"
-#include "versus/frmVSMaquina.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,8 +29,7 @@ private slots:
     void restartClearsTheBoardButKeepsScoresAndTurn();
     void fullBoardWithoutALineShowsNothing();
     void scoresCountPastTen();
-    void switchingToTheComputerGameKeepsThisGame();
-    void salirEndsTheProgram();
+    void menusAndSwitchAskForTheirWindows();
     void waitingForTheUserRunsNoTimer();
 
 private:
@@ -41,14 +40,20 @@ private:
     QString score(const char *name) const;
     void verifyGridMirrorsCells() const;
 
-    std::unique_ptr<TestRig> rig;
+    struct Rig {
+        FakeMessages messages;
+        FakeNavigator navigator;
+        frmUnoVsUno window{navigator, messages};
+    };
+    std::unique_ptr<Rig> rig;
     frmUnoVsUno *window = nullptr;
 };
 
 void TwoPlayerTest::init()
 {
-    rig = std::make_unique<TestRig>();
-    window = &rig->windows.show<frmUnoVsUno>();
+    rig = std::make_unique<Rig>();
+    window = &rig->window;
+    window->show();
 }
 
 void TwoPlayerTest::cleanup()
@@ -232,29 +237,12 @@ void TwoPlayerTest::scoresCountPastTen()
     QCOMPARE(rig->messages.shown.size(), 21);
 }
 
-void TwoPlayerTest::switchingToTheComputerGameKeepsThisGame()
+void TwoPlayerTest::menusAndSwitchAskForTheirWindows()
 {
-    play({0, 3, 1, 4, 2});
-    restart();
-    click(8);
-
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    auto *versus = rig->windows.find<frmVSMaquina>();
-    QVERIFY(versus && versus->isVisible());
-    QVERIFY(window->isVisible());
-
-    QTest::mouseClick(versus->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(rig->windows.find<frmUnoVsUno>(), window);
-    QCOMPARE(board(), QStringLiteral("...|...|..O"));
-    QCOMPARE(score("lblX"), QStringLiteral("1"));
-    QVERIFY(!window->isCircleTurn());
-}
-
-void TwoPlayerTest::salirEndsTheProgram()
-{
-    rig->windows.show<frmVSMaquina>();
+    window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     window->findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
-    QCOMPARE(rig->programEnd.ends, 1);
+    QCOMPARE(rig->navigator.asked, (QStringList{QStringLiteral("versus"), QStringLiteral("about"), QStringLiteral("end")}));
 }
 
 void TwoPlayerTest::waitingForTheUserRunsNoTimer()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boards.h"
-#include "fakes.h"
+#include "gamefakes.h"
 #include "scriptedfractions.h"
 
 #include "game/controls.h"
@@ -16,12 +16,12 @@
 
 #include <string_view>
 
-// The computer game window as the program opens it, its players drawing the scripted cells.
-struct VersusRig : TestRig {
+// The computer game window, shown, its players drawing the scripted cells.
+struct VersusRig {
     explicit VersusRig(QList<int> draws = {})
         : fractions(std::move(draws))
     {
-        window.useFractions(fractions);
+        window.show();
     }
 
     // A restart with "Empieza el usuario" checked: an empty board and no reply pending.
@@ -31,8 +31,10 @@ struct VersusRig : TestRig {
         window.restartButton()->click();
     }
 
+    FakeMessages messages;
+    FakeNavigator navigator;
     ScriptedFractions fractions;
-    frmVSMaquina &window = windows.show<frmVSMaquina>();
+    frmVSMaquina window{navigator, messages, fractions};
 };
 
 // Writes a board such as "XO.|.X.|..O" into the cells' captions, which are the board.

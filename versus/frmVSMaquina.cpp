@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTime>
 #include <QTimer>
 
 #include <array>
@@ -35,8 +34,9 @@ Control *control(QWidget *parent, const QString &caption, int left, int top, int
 
 } // namespace
 
-frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages)
+frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions)
     : GameWindow(navigator, messages, versusLayout)
+    , m_fractions(fractions)
 {
     setWindowIcon(iconOf(WindowIcon::VSMaquina));
 
@@ -70,8 +70,6 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages)
     connect(mnuAgain, &QAction::triggered, this, &frmVSMaquina::restart);
     connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showTwoPlayer(); });
     connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
-
-    load();
 }
 
 QRadioButton *frmVSMaquina::level(int number) const
@@ -92,12 +90,6 @@ void frmVSMaquina::restart()
         Timer1->stop();
     else
         Timer1->start();
-}
-
-void frmVSMaquina::load()
-{
-    const float secondsSinceMidnight = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-    m_random.seed(secondsSinceMidnight);
 }
 
 // The user's "O". Clicks while a reply is pending are moves too; the reply still comes once.

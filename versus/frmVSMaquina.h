@@ -2,7 +2,6 @@
 
 #include "game/gamewindow.h"
 #include "players/machineplayers.h"
-#include "players/randomfractions.h"
 
 #include <QtGlobal>
 
@@ -17,7 +16,8 @@ class frmVSMaquina : public GameWindow
     Q_OBJECT
 
 public:
-    frmVSMaquina(Navigator &navigator, Messages &messages);
+    // The computer players draw from `fractions`, which outlives the window.
+    frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions);
 
     // Test hooks: the controls a user works with, and the state of the game.
     ClickableLabel *cell(int index) const { return lbl[index]; }
@@ -32,12 +32,8 @@ public:
     Board board() const { return captions(); }
     quint8 moves() const { return moveCount; }
 
-    // The computer players draw from `fractions` from now on; the window does not own it.
-    void useFractions(FractionSource &fractions) { m_fractions = &fractions; }
-
 private:
     void restart();
-    void load();
     void cellClicked(int index);
     bool CheckResult();
     void MachineMoveLow();
@@ -58,6 +54,5 @@ private:
     // Counts restarts, so a move interrupted by one knows that its game is gone.
     quint32 gameNumber = 0;
 
-    RandomFractions m_random;
-    FractionSource *m_fractions = &m_random;
+    FractionSource &m_fractions;
 };

@@ -10,7 +10,7 @@
 
 void frmVSMaquina::MachineMoveLow()
 {
-    const std::optional<int> cell = lowMove(captions(), *m_fractions);
+    const std::optional<int> cell = lowMove(captions(), m_fractions);
     if (!cell)
         return;
     placeCross(*cell);
@@ -21,14 +21,14 @@ void frmVSMaquina::MachineMoveLow()
 void frmVSMaquina::MachineMoveMedium()
 {
     ++moveCount;
-    if (const std::optional<int> cell = mediumMove(captions(), *m_fractions, boardAfterEvents()))
+    if (const std::optional<int> cell = mediumMove(captions(), m_fractions, boardAfterEvents()))
         placeCross(*cell);
 }
 
 void frmVSMaquina::MachineMoveHigh()
 {
     ++moveCount;
-    if (const std::optional<int> cell = highMove(captions(), *m_fractions, boardAfterEvents()))
+    if (const std::optional<int> cell = highMove(captions(), m_fractions, boardAfterEvents()))
         placeCross(*cell);
 }
 
