@@ -1,7 +1,7 @@
 // The reference for the splash: a plain Qt Widgets window of the splash's size, until its
 // first frame is on screen.
 
-#include "bench/firstframe.h"
+#include "firstframe.h"
 
 #include <QApplication>
 #include <QWidget>

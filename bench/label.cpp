@@ -1,7 +1,7 @@
 // The floor for any window that shows text: the bare window with one label, which brings
 // in Qt's font database, FreeType and HarfBuzz, until its first frame is on screen.
 
-#include "bench/firstframe.h"
+#include "firstframe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Bolmira's start-up, as the program does it, until the splash's first frame is on screen.
 
 #include "app/program.h"
-#include "bench/firstframe.h"
+#include "firstframe.h"
 
 #include <QApplication>
 

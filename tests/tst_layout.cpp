@@ -6,7 +6,7 @@
 #include "resources/pictures.h"
 #include "app/messages.h"
 #include "game/frmUnoVsUno.h"
-#include "tests/fakes.h"
+#include "fakes.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QAccessible>
