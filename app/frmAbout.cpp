@@ -2,7 +2,7 @@
 
 #include "app/platform/keyvalue.h"
 #include "app/platform/launcher.h"
-#include "app/taskbar.h"
+#include "app/windowmanager.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"

@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
 
-#include "app/taskbar.h"
+#include "app/windowmanager.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"

@@ -1,7 +1,7 @@
 #include "app/frmSplash.h"
 
 #include "app/frmMain.h"
-#include "app/taskbar.h"
+#include "app/windowmanager.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"

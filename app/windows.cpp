@@ -1,7 +1,7 @@
 #include "app/windows.h"
 
-#include "app/framenotices.h"
 #include "app/frmAbout.h"
+#include "app/windowmanager.h"
 #include "game/frmUnoVsUno.h"
 #include "players/randomfractions.h"
 #include "versus/frmVSMaquina.h"
@@ -19,7 +19,7 @@ Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store,
     , m_launcher(launcher)
     , m_fractionSources(std::move(fractionSources))
 {
-    connect(new FrameNotices(this), &FrameNotices::frameChanged, this, [this](WId id) {
+    watchFrameChanges(this, [this](WId id) {
         if (QWidget *window = QWidget::find(id))
             centreWithNewFrame(window);
     });
