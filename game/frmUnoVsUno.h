@@ -10,9 +10,6 @@ class frmUnoVsUno : public GameWindow
 public:
     frmUnoVsUno(Navigator &navigator, Messages &messages);
 
-    const Board &grid() const { return markGrid; }
-    bool isCircleTurn() const { return circleTurn; }
-
 private:
     void restart();
     void cellClicked(int index);

@@ -33,8 +33,6 @@ class GameWindow : public QMainWindow
 public:
     GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout);
 
-    bool isGameOver() const { return gameOver; }
-
 protected:
     // The cells' captions as a board.
     Board captions() const;

@@ -25,32 +25,32 @@ void OpenGamesTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
 {
     TestRig rig;
     frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
-    w.userStarts()->setChecked(true);
+    userStarts(w)->setChecked(true);
 
-    QTRY_VERIFY(!w.replyTimer()->isActive());
+    QTRY_VERIFY(!replyTimer(w)->isActive());
 
-    const Board board = w.board();
-    QCOMPARE(std::ranges::count(board, Mark::Cross), 1);
-    QCOMPARE(std::ranges::count(board, Mark::None), 8);
-    QCOMPARE(w.moves(), 1);
+    const Board opened = board(w);
+    QCOMPARE(std::ranges::count(opened, Mark::Cross), 1);
+    QCOMPARE(std::ranges::count(opened, Mark::None), 8);
     QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(w), 1);
 }
 
 void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
 {
     TestRig rig([] { return std::make_unique<ScriptedFractions>(QList<int>{4}); });
     frmVSMaquina &versus = rig.windows.show<frmVSMaquina>();
-    versus.userStarts()->setChecked(true);
-    versus.restartButton()->click();
+    userStarts(versus)->setChecked(true);
+    restartButton(versus)->click();
     click(versus, 0);
     QVERIFY(fireTick(versus));
 
-    versus.switchButton()->click();
+    switchButton(versus)->click();
     auto *twoPlayer = rig.windows.find<frmUnoVsUno>();
     QVERIFY(twoPlayer);
     QVERIFY(twoPlayer->isVisible());
-    QTest::mouseClick(twoPlayer->findChildren<ClickableLabel *>().at(8), Qt::LeftButton);
-    QCOMPARE(twoPlayer->grid()[8], Mark::Cross);
+    QTest::mouseClick(cell(*twoPlayer, 8), Qt::LeftButton);
+    QCOMPARE(rows(board(*twoPlayer)), QStringLiteral("...|...|..X"));
 
     const auto buttons = twoPlayer->findChildren<QPushButton *>();
     const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
@@ -58,24 +58,23 @@ void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
     (*toVersus)->click();
     QCOMPARE(rig.windows.find<frmVSMaquina>(), &versus);
     QVERIFY(versus.isVisible());
-    QCOMPARE(rows(versus.board()), QStringLiteral("O..|.X.|..."));
-    QCOMPARE(versus.moves(), 2);
+    QCOMPARE(rows(board(versus)), QStringLiteral("O..|.X.|..."));
 
-    versus.switchButton()->click();
+    switchButton(versus)->click();
     QCOMPARE(rig.windows.find<frmUnoVsUno>(), twoPlayer);
-    QCOMPARE(twoPlayer->grid()[8], Mark::Cross);
-    QVERIFY(twoPlayer->isCircleTurn());
+    QTest::mouseClick(cell(*twoPlayer, 0), Qt::LeftButton);
+    QCOMPARE(rows(board(*twoPlayer)), QStringLiteral("O..|...|..X"));
+    QCOMPARE(countedMoves(versus), 2);
 }
 
 void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
 {
     TestRig rig;
     frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
-    const auto cell = [&](int i) { return window.findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i)); };
     for (int i : {0, 3, 1, 4, 2})
-        QTest::mouseClick(cell(i), Qt::LeftButton);
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdReiniciar")), Qt::LeftButton);
-    QTest::mouseClick(cell(8), Qt::LeftButton);
+        QTest::mouseClick(cell(window, i), Qt::LeftButton);
+    QTest::mouseClick(restartButton(window), Qt::LeftButton);
+    QTest::mouseClick(cell(window, 8), Qt::LeftButton);
 
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     auto *versus = rig.windows.find<frmVSMaquina>();
@@ -84,9 +83,10 @@ void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
 
     QTest::mouseClick(versus->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(rig.windows.find<frmUnoVsUno>(), &window);
-    QCOMPARE(cell(8)->text(), QStringLiteral("O"));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblX"))->text(), QStringLiteral("1"));
-    QVERIFY(!window.isCircleTurn());
+    QCOMPARE(rows(board(window)), QStringLiteral("...|...|..O"));
+    QCOMPARE(crossScore(window)->text(), QStringLiteral("1"));
+    QTest::mouseClick(cell(window, 4), Qt::LeftButton);
+    QCOMPARE(rows(board(window)), QStringLiteral("...|.X.|..O"));
 }
 
 void OpenGamesTest::salirEndsTheProgramWithTheOtherGameOpen()

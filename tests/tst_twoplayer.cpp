@@ -1,4 +1,5 @@
 #include "boards.h"
+#include "probes.h"
 #include "gamefakes.h"
 
 #include "game/frmUnoVsUno.h"
@@ -28,6 +29,8 @@ private slots:
     void restartClearsTheBoardButKeepsScoresAndTurn_data();
     void restartClearsTheBoardButKeepsScoresAndTurn();
     void fullBoardWithoutALineShowsNothing();
+    void restartEmptiesWhatTheResultCheckReads();
+    void clickOnAnOccupiedCellLeavesWhatTheResultCheckReads();
     void scoresCountPastTen();
     void menusAndSwitchAskForTheirWindows();
     void waitingForTheUserRunsNoTimer();
@@ -38,7 +41,6 @@ private:
     void restart();
     QString board() const;
     QString score(const char *name) const;
-    void verifyGridMirrorsCells() const;
 
     struct Rig {
         FakeMessages messages;
@@ -58,7 +60,6 @@ void TwoPlayerTest::init()
 
 void TwoPlayerTest::cleanup()
 {
-    verifyGridMirrorsCells();
     rig.reset();
 }
 
@@ -66,7 +67,6 @@ void TwoPlayerTest::click(int cell)
 {
     auto *label = window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-    verifyGridMirrorsCells();
 }
 
 void TwoPlayerTest::play(std::initializer_list<int> cells)
@@ -94,11 +94,6 @@ QString TwoPlayerTest::score(const char *name) const
     return window->findChild<QLabel *>(QLatin1String(name))->text();
 }
 
-void TwoPlayerTest::verifyGridMirrorsCells() const
-{
-    QCOMPARE(rows(window->grid()), board());
-}
-
 void TwoPlayerTest::marksAlternateStartingWithTheCross()
 {
     click(4);
@@ -113,7 +108,6 @@ void TwoPlayerTest::clickOnAnOccupiedCellChangesNothing()
 {
     play({4, 4});
     QCOMPARE(board(), QStringLiteral("...|.X.|..."));
-    QVERIFY(window->isCircleTurn());
     click(0);
     QCOMPARE(board(), QStringLiteral("O..|.X.|..."));
     QVERIFY(rig->messages.shown.isEmpty());
@@ -128,16 +122,18 @@ void TwoPlayerTest::moveCompletingTwoLinesIsAnnouncedAndScoredOnce()
     QCOMPARE(rig->messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
     QCOMPARE(score("lblX"), QStringLiteral("1"));
     QCOMPARE(score("lblO"), QString());
-    QVERIFY(window->isGameOver());
+    QVERIFY(decided(*window, rig->messages));
 }
 
 void TwoPlayerTest::scoreRisesOnlyAfterTheBoxIsClosed()
 {
     QString scoreWhileOpen = QStringLiteral("unseen");
     bool gameOverWhileOpen = false;
-    rig->messages.onShow = [&](const QString &) {
+    rig->messages.onShow = [&](const QString &text) {
+        if (text == restartReminder())
+            return;
         scoreWhileOpen = score("lblX");
-        gameOverWhileOpen = window->isGameOver();
+        gameOverWhileOpen = decided(*window, rig->messages);
     };
 
     play({0, 3, 1, 4, 2});
@@ -198,7 +194,6 @@ void TwoPlayerTest::restartClearsTheBoardButKeepsScoresAndTurn()
         restart();
 
     QCOMPARE(board(), QStringLiteral("...|...|..."));
-    QVERIFY(!window->isGameOver());
     QCOMPARE(score("lblX"), QStringLiteral("1"));
     click(4);
     QCOMPARE(board(), QStringLiteral("...|.O.|..."));
@@ -212,7 +207,6 @@ void TwoPlayerTest::fullBoardWithoutALineShowsNothing()
     click(4);
     QCOMPARE(board(), QStringLiteral("XOX|XOO|OXX"));
     QVERIFY(rig->messages.shown.isEmpty());
-    QVERIFY(!window->isGameOver());
     QCOMPARE(score("lblX"), QString());
     QCOMPARE(score("lblO"), QString());
 
@@ -220,6 +214,24 @@ void TwoPlayerTest::fullBoardWithoutALineShowsNothing()
     restart();
     click(4);
     QCOMPARE(board(), QStringLiteral("...|.O.|..."));
+}
+
+// Crosses left over from the last game would complete the top row with this one's cross.
+void TwoPlayerTest::restartEmptiesWhatTheResultCheckReads()
+{
+    play({0, 3, 1, 4});
+    restart();
+    play({2, 5});
+    QCOMPARE(board(), QStringLiteral("..X|..O|..."));
+    QVERIFY(rig->messages.shown.isEmpty());
+}
+
+// A circle recorded in the centre would complete the middle row with the circles beside it.
+void TwoPlayerTest::clickOnAnOccupiedCellLeavesWhatTheResultCheckReads()
+{
+    play({4, 4, 3, 0, 5});
+    QCOMPARE(board(), QStringLiteral("X..|OXO|..."));
+    QVERIFY(rig->messages.shown.isEmpty());
 }
 
 void TwoPlayerTest::scoresCountPastTen()

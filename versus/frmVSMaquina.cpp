@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <array>
 
 namespace {
 
@@ -70,12 +69,6 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     connect(mnuAgain, &QAction::triggered, this, &frmVSMaquina::restart);
     connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showTwoPlayer(); });
     connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
-}
-
-QRadioButton *frmVSMaquina::level(int number) const
-{
-    const std::array<QRadioButton *, 3> options = {Option1, Option2, Option3};
-    return options.at(number - 1);
 }
 
 // A new game on the same scores; "Empieza el usuario" decides who opens it.

@@ -19,19 +19,6 @@ public:
     // The computer players draw from `fractions`, which outlives the window.
     frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions);
 
-    // Test hooks: the controls a user works with, and the state of the game.
-    ClickableLabel *cell(int index) const { return lbl[index]; }
-    QLabel *crossScore() const { return lblX; }
-    QLabel *circleScore() const { return lblO; }
-    QPushButton *restartButton() const { return cmdReiniciar; }
-    QPushButton *switchButton() const { return Command1; }
-    QAction *againItem() const { return mnuAgain; }
-    QRadioButton *level(int number) const;  // Option1 .. Option3
-    QCheckBox *userStarts() const { return Check1; }
-    QTimer *replyTimer() const { return Timer1; }
-    Board board() const { return captions(); }
-    quint8 moves() const { return moveCount; }
-
 private:
     void restart();
     void cellClicked(int index);
