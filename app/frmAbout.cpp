@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -28,19 +29,17 @@ QString text(const std::string &bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect twips)
+QPushButton *button(QWidget *parent, const QString &caption, QRect twips)
 {
     auto *button = new CaptionButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(twipsRect(twips));
     return button;
 }
 
 // Labels draw their text from the top left and wrap it within their width.
-QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect twips)
+QLabel *label(QWidget *parent, const QString &caption, QRect twips)
 {
     auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twipsRect(twips));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -63,23 +62,28 @@ frmAbout::frmAbout(Windows &windows)
     setWindowIcon(iconOf(WindowIcon::About));
     keepOutOfTaskBar(this);
 
-    cmdOK = button(this, "cmdOK", QStringLiteral("OK"), {4245, 2520, 1260, 345});
-    cmdSysInfo = button(this, "cmdSysInfo", QStringLiteral("&Info del sisitema..."), {4260, 3000, 1245, 465});
-    Label1 = label(this, "Label1", QStringLiteral("#"), {240, 120, 495, 855});
-    lblTitle = label(this, "lblTitle", QStringLiteral("Quenvex Bolmira"), {1080, 240, 3885, 480});
-    lblVersion = label(this, "lblVersion", QStringLiteral("Versión auto displayed"), {1050, 780, 3885, 225});
-    lblDescription = label(this, "lblDescription",
+    cmdOK = button(this, QStringLiteral("OK"), {4245, 2520, 1260, 345});
+    cmdSysInfo = button(this, QStringLiteral("&Info del sisitema..."), {4260, 3000, 1245, 465});
+    Label1 = label(this, QStringLiteral("#"), {240, 120, 495, 855});
+    lblTitle = label(this, QStringLiteral("Quenvex Bolmira"), {1080, 240, 3885, 480});
+    lblVersion = label(this, QStringLiteral("Versión auto displayed"), {1050, 780, 3885, 225});
+    lblDescription = label(this,
                            QStringLiteral("Muchas gracias por usar este programa. Para más información, ayuda, "
                                           "trucos y más visite www.quenvex.com"),
                            {1050, 1125, 3885, 1170});
-    lblDisclaimer = label(this, "lblDisclaimer",
+    lblDisclaimer = label(this,
                           QStringLiteral("Advertencia: copia prohibida sin permiso."),
                           {255, 2625, 3870, 825});
     // The white line lies under the grey one and shows below it: an etched separator.
     Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
     Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);
-    Line1[0]->setObjectName(QStringLiteral("Line1(0)"));
-    Line1[1]->setObjectName(QStringLiteral("Line1(1)"));
+    const std::pair<QObject *, const char *> named[] = {
+        {cmdOK, "cmdOK"}, {cmdSysInfo, "cmdSysInfo"}, {Label1, "Label1"}, {lblTitle, "lblTitle"},
+        {lblVersion, "lblVersion"}, {lblDescription, "lblDescription"}, {lblDisclaimer, "lblDisclaimer"},
+        {Line1[0], "Line1(0)"}, {Line1[1], "Line1(1)"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
 
     Label1->setFont(layoutFont(QStringLiteral("Times New Roman"), 36));
     for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr quint32 purple = 0x00800080;
@@ -21,7 +23,6 @@ constexpr quint32 darkGreen = 0x00004000;
 
 struct LabelRow {
     QLabel **control;
-    const char *name;
     const char *caption;
     QRect twips;
     Qt::Alignment alignment;
@@ -37,7 +38,6 @@ QFont arial(qreal points, int weight = 400)
 QLabel *createLabel(QWidget *frame, const LabelRow &row)
 {
     auto *label = new QLabel(QString::fromUtf8(row.caption), frame);
-    label->setObjectName(QLatin1String(row.name));
     label->setGeometry(twipsRect(row.twips));
     label->setAlignment(row.alignment | Qt::AlignTop);
     label->setFont(row.font);
@@ -72,16 +72,16 @@ frmSplash::frmSplash(Windows &windows)
 
     // Positions are inside Frame1.
     const LabelRow labels[] = {
-        // control, name, caption, {Left, Top, Width, Height}, alignment, size follows caption, font
-        {&lblLicenseTo, "lblLicenseTo", "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}, Qt::AlignRight, false, arial(8.25)},
-        {&lblCompanyProduct, "lblCompanyProduct", "Quenvex™", {2355, 705, 1995, 435}, Qt::AlignLeft, true, arial(18, 700)},
-        {&lblProductName, "lblProductName", "Bolmira", {2400, 1140, 2220, 675}, Qt::AlignLeft, true,
+        // control, caption, {Left, Top, Width, Height}, alignment, size follows caption, font
+        {&lblLicenseTo, "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}, Qt::AlignRight, false, arial(8.25)},
+        {&lblCompanyProduct, "Quenvex™", {2355, 705, 1995, 435}, Qt::AlignLeft, true, arial(18, 700)},
+        {&lblProductName, "Bolmira", {2400, 1140, 2220, 675}, Qt::AlignLeft, true,
          layoutFont(QStringLiteral("Verdana"), 27.75, 700)},
-        {&lblPlatform, "lblPlatform", "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}, Qt::AlignRight, true, arial(12, 700)},
-        {&lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}, Qt::AlignRight, true, arial(12, 700)},
-        {&lblCopyright, "lblCopyright", "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
-        {&lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
-        {&lblWarning, "lblWarning", "Advertencia: este programa está protegido por las leyes de derechos de autor.",
+        {&lblPlatform, "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}, Qt::AlignRight, true, arial(12, 700)},
+        {&lblVersion, "Version ", {5910, 2700, 945, 285}, Qt::AlignRight, true, arial(12, 700)},
+        {&lblCopyright, "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
+        {&lblCompany, "Quenvex Company", {4560, 3270, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
+        {&lblWarning, "Advertencia: este programa está protegido por las leyes de derechos de autor.",
          {240, 3660, 6735, 195}, Qt::AlignLeft, false, arial(8.25)},
     };
     for (const LabelRow &row : labels)
@@ -93,9 +93,14 @@ frmSplash::frmSplash(Windows &windows)
     connect(Timer1, &QTimer::timeout, this, &frmSplash::tick);
     Timer1->start();
 
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    const std::pair<QObject *, const char *> named[] = {
+        {Frame1, "Frame1"}, {imgLogo, "imgLogo"}, {lblLicenseTo, "lblLicenseTo"},
+        {lblCompanyProduct, "lblCompanyProduct"}, {lblProductName, "lblProductName"}, {lblPlatform, "lblPlatform"},
+        {lblVersion, "lblVersion"}, {lblCopyright, "lblCopyright"}, {lblCompany, "lblCompany"},
+        {lblWarning, "lblWarning"}, {Timer1, "Timer1"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
 
     keepOutOfTaskBar(this);
     load();
