@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree, validates
 # the desktop entry and the metainfo, builds the Debian package from the same rules,
-# compares its contents with the tree, and starts the packaged program under Xvfb.
+# compares its contents with the tree, and starts the packaged program on a virtual display.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/tools.sh"
+require identify desktop-file-validate appstreamcli dpkg-deb apt-get
 build=$1
 smoke=$2
 work=$(mktemp -d)
@@ -50,4 +53,4 @@ apt-get install --simulate --no-install-recommends "$package" >/dev/null 2>&1 \
 echo "package $(basename "$package") matches the tree; depends on: $depends"
 
 dpkg-deb -x "$package" "$work/unpacked"
-"$smoke" "$work/unpacked/usr/bin/bolmira" "$work/shots"
+"$here/with-display.sh" "$smoke" "$work/unpacked/usr/bin/bolmira" "$work/shots"

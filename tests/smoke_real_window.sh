@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
-# Runs the real program under Xvfb: the splash and then the mode selection
-# "Bolmira Quenvex" must appear as real X windows. A screenshot of each goes to $2.
+# Runs the real program on the X display it is given (tests/with-display.sh starts one): the
+# splash and then the mode selection "Bolmira Quenvex" must appear as real X windows. A
+# screenshot of each goes to $2.
 set -euo pipefail
+. "$(dirname "$0")/tools.sh"
+require xwininfo import
 program=$1
 shots=$2
 mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-for _ in $(seq 400); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+[ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display; run this under tests/with-display.sh"; exit 1; }
 export QT_QPA_PLATFORM=xcb
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
 "$program" &
 

@@ -16,6 +16,7 @@ private slots:
     void drawsCellsZeroAndEightAtHalfTheWeight();
     void fractionsStayBelowOne();
     void aSeedFixesTheSequence();
+    void seededGeneratorDrawsEveryCellAtItsWeight();
 };
 
 void CellDrawTest::roundsToTheNearestCellAndHalvesToEven_data()
@@ -81,6 +82,25 @@ void CellDrawTest::aSeedFixesTheSequence()
     };
     QCOMPARE(sequence(3600.25f), sequence(3600.25f));
     QVERIFY(sequence(3600.25f) != sequence(3600.5f));
+}
+
+// The program's own generator, not a script: a generator whose fractions never reach some
+// part of [0, 1) leaves cells undrawn, and the low level would then spin on a board whose
+// drawable cells are full. The seed is fixed, so the counts are always the same; the bound,
+// a quarter of each expected count, is several standard deviations wide.
+void CellDrawTest::seededGeneratorDrawsEveryCellAtItsWeight()
+{
+    const int draws = 4000;
+    RandomFractions fractions(43200.5f);
+    std::array<int, 9> hits{};
+    for (int i = 0; i < draws; ++i)
+        ++hits[drawCell(fractions)];
+
+    for (int cell = 0; cell < 9; ++cell) {
+        const int expected = cell == 0 || cell == 8 ? draws / 16 : draws / 8;
+        QVERIFY2(qAbs(hits[cell] - expected) <= expected / 4,
+                 qPrintable(QStringLiteral("cell %1 drawn %2 times, %3 expected").arg(cell).arg(hits[cell]).arg(expected)));
+    }
 }
 
 QTEST_APPLESS_MAIN(CellDrawTest)

@@ -1,3 +1,4 @@
+#include "ticks.h"
 #include "versusrig.h"
 
 #include <QAction>
@@ -142,13 +143,18 @@ void frmVSMaquinaTest::furtherClicksDoNotPutOffThePendingReply()
 {
     VersusRig rig;
     rig.userOpens();
+    auto *timer = rig.window.findChild<QTimer *>(QStringLiteral("Timer1"));
     click(rig.window, 0);
-    QTest::qWait(300);
+    {
+        // Waits until 100 ms of the countdown have passed. Blocked, a tick that falls due
+        // meanwhile makes no reply and only starts the countdown over.
+        const QSignalBlocker noReply(timer);
+        QTRY_VERIFY(timer->remainingTime() < 400);
+    }
     click(rig.window, 4);
 
     // Restarted by the second click, the countdown would be back near its full 500 ms.
-    QVERIFY2(replyTimer(rig.window)->remainingTime() < 400,
-             qPrintable(QString::number(replyTimer(rig.window)->remainingTime())));
+    QVERIFY2(timer->remainingTime() < 400, qPrintable(QString::number(timer->remainingTime())));
 }
 
 void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()

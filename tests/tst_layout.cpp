@@ -93,6 +93,8 @@ private slots:
     void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem();
     void scoreboardDividersAreDrawn_data();
     void scoreboardDividersAreDrawn();
+    void cellsLieWhereTheLayoutPutsThem_data();
+    void cellsLieWhereTheLayoutPutsThem();
     void clickAtCellCentreMarksThatCell_data();
     void clickAtCellCentreMarksThatCell();
     void computerWindowCellCentresHitTheirCells_data();
@@ -256,6 +258,41 @@ void LayoutTest::scoreboardDividersAreDrawn()
     // Beside them the table is blank.
     QVERIFY(image.pixel(px(480) + 3, px(1200)) != ink);
     QVERIFY(image.pixel(px(240), px(840) + 3) != ink);
+}
+
+void LayoutTest::cellsLieWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRect>("twips");  // Left, Top, Width, Height
+
+    // Only lbl(0) differs between the two windows.
+    const QRect both[9] = {
+        {}, {2760, 1080, 375, 495}, {3360, 1080, 375, 495},
+        {2160, 1560, 375, 495}, {2760, 1560, 375, 495}, {3360, 1560, 375, 495},
+        {2160, 2160, 375, 495}, {2760, 2160, 375, 495}, {3360, 2160, 375, 375},
+    };
+    const std::pair<const char *, QRect> firstCells[] = {
+        {"frmUnoVsUno", {2160, 1080, 495, 375}},
+        {"frmVSMaquina", {2160, 1080, 375, 375}},
+    };
+    for (const auto &[window, first] : firstCells) {
+        for (int i = 0; i < 9; ++i)
+            QTest::addRow("%s lbl(%d)", window, i) << QString::fromLatin1(window) << i << (i == 0 ? first : both[i]);
+    }
+}
+
+void LayoutTest::cellsLieWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, window);
+    QFETCH(int, cell);
+    QFETCH(QRect, twips);
+    TestRig rig;
+    const auto game = gameWindow(window, rig);
+    const auto *label = game->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
+    QVERIFY(label);
+    QCOMPARE(label->parentWidget(), game->centralWidget());
+    QCOMPARE(label->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
 }
 
 void LayoutTest::clickAtCellCentreMarksThatCell_data()

@@ -1,11 +1,12 @@
 // Random sequences of user events, applied both to the real game windows and to the
-// reference model in model/, compared after every event. A failing sequence is shrunk
-// to a short one and printed with the seed that replays it:
+// reference model in model/, compared after every event by what the user sees. A failing
+// sequence is shrunk to a short one and printed with the seed that replays it:
 //     BOLMIRA_EVENTS_SEED=<seed> tst_model_events
+// BOLMIRA_FRESH_SEEDS=<count> adds that many sequences from a seed of the moment.
 
 #include "fakes.h"
-#include "gamecontrols.h"
 #include "model/gamemodel.h"
+#include "ticks.h"
 
 #include "game/controls.h"
 #include "game/frmUnoVsUno.h"
@@ -20,17 +21,23 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <deque>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <random>
 
 namespace {
 
 enum class Kind {
-    VersusClick, VersusRestart, VersusAgain, ToggleUserStarts, ChooseLevel, Tick,
-    TwoPlayerClick, TwoPlayerRestart, TwoPlayerAgain, ShowVersus, ShowTwoPlayer,
+    VersusClick, VersusRestart, VersusAgain, ToggleUserStarts, ChooseLevel, CloseVersus, ShowTwoPlayer,
+    TwoPlayerClick, TwoPlayerRestart, TwoPlayerAgain, CloseTwoPlayer, ShowVersus,
+    Tick,
 };
+
+// The events up to here are made in the computer game window, those up to Tick in the
+// two-player window; a closed window takes none of them.
+bool inVersusWindow(Kind kind) { return kind <= Kind::ShowTwoPlayer; }
+bool inTwoPlayerWindow(Kind kind) { return kind > Kind::ShowTwoPlayer && kind < Kind::Tick; }
 
 struct Event {
     Event(Kind what, int which = 0)
@@ -55,9 +62,9 @@ struct Sequence {
 std::string describe(const Event &event)
 {
     static const char *const names[] = {
-        "versus click", "versus restart", "versus menu restart", "toggle user starts", "level",
-        "tick", "two-player click", "two-player restart", "two-player menu restart",
-        "show versus", "show two-player",
+        "versus click", "versus restart", "versus menu restart", "toggle user starts", "level", "close versus",
+        "show two-player", "two-player click", "two-player restart", "two-player menu restart", "close two-player",
+        "show versus", "tick",
     };
     std::string text = names[int(event.kind)];
     if (event.kind == Kind::VersusClick || event.kind == Kind::TwoPlayerClick || event.kind == Kind::ChooseLevel)
@@ -73,43 +80,41 @@ std::string describe(const Event &event)
     return text;
 }
 
-Event randomEvent(std::mt19937 &random, bool nested)
+// Percentages of each kind of event; a tick is never among the waiting events.
+Kind randomKind(int roll)
+{
+    const std::pair<int, Kind> below[] = {
+        {28, Kind::VersusClick}, {33, Kind::VersusRestart}, {36, Kind::VersusAgain},
+        {40, Kind::ToggleUserStarts}, {45, Kind::ChooseLevel}, {47, Kind::CloseVersus},
+        {50, Kind::ShowTwoPlayer}, {64, Kind::TwoPlayerClick}, {67, Kind::TwoPlayerRestart},
+        {69, Kind::TwoPlayerAgain}, {71, Kind::CloseTwoPlayer}, {74, Kind::ShowVersus},
+    };
+    for (const auto &[limit, kind] : below) {
+        if (roll < limit)
+            return kind;
+    }
+    return Kind::Tick;
+}
+
+Event randomEvent(std::mt19937 &random, bool waiting)
 {
     std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<int> cell(0, 8);
-    const int roll = percent(random);
-    Event event{Kind::VersusClick};
-    if (roll < 30)
-        event = {Kind::VersusClick, cell(random)};
-    else if (roll < 35)
-        event = {Kind::VersusRestart};
-    else if (roll < 38)
-        event = {Kind::VersusAgain};
-    else if (roll < 43)
-        event = {Kind::ToggleUserStarts};
-    else if (roll < 49)
-        event = {Kind::ChooseLevel, std::uniform_int_distribution<int>(1, 3)(random)};
-    else if (roll < 64)
-        event = {Kind::TwoPlayerClick, cell(random)};
-    else if (roll < 67)
-        event = {Kind::TwoPlayerRestart};
-    else if (roll < 69)
-        event = {Kind::TwoPlayerAgain};
-    else if (roll < 71)
-        event = {Kind::ShowVersus};
-    else if (roll < 73)
-        event = {Kind::ShowTwoPlayer};
-    else if (!nested)
-        event = {Kind::Tick};
-    else
-        event = {Kind::VersusClick, cell(random)};
+    Kind kind = randomKind(percent(random));
+    if (waiting && kind == Kind::Tick)
+        kind = Kind::VersusClick;
+    int argument = 0;
+    if (kind == Kind::VersusClick || kind == Kind::TwoPlayerClick)
+        argument = std::uniform_int_distribution<int>(0, 8)(random);
+    if (kind == Kind::ChooseLevel)
+        argument = std::uniform_int_distribution<int>(1, 3)(random);
+    Event event{kind, argument};
 
-    if (!nested && event.kind == Kind::Tick && percent(random) < 40) {
+    if (!waiting && kind == Kind::Tick && percent(random) < 40) {
         const int count = std::uniform_int_distribution<int>(1, 3)(random);
         for (int i = 0; i < count; ++i)
             event.waiting.push_back(randomEvent(random, true));
     }
-    if (!nested && percent(random) < 30)
+    if (!waiting && percent(random) < 30)
         event.tickWhileMessageShown = true;
     return event;
 }
@@ -155,6 +160,63 @@ private:
     std::size_t m_next = 0;
 };
 
+// The controls of a game window that the events use, found by their names.
+struct GameControls {
+    explicit GameControls(QWidget *game)
+        : window(game)
+    {
+        for (int i = 0; i < 9; ++i)
+            cells[i] = find<ClickableLabel>(QStringLiteral("lbl(%1)").arg(i));
+        crossScore = find<QLabel>(QStringLiteral("lblX"));
+        circleScore = find<QLabel>(QStringLiteral("lblO"));
+        restart = find<QPushButton>(QStringLiteral("cmdReiniciar"));
+        again = find<QAction>(QStringLiteral("mnuAgain"));
+        otherGame = find<QPushButton>(QStringLiteral("Command1"));
+    }
+
+    template <class Control>
+    Control *find(const QString &name) const
+    {
+        auto *control = window->findChild<Control *>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+
+    QString board() const
+    {
+        QString text;
+        for (const ClickableLabel *cell : cells)
+            text += cell->text().isEmpty() ? QStringLiteral(".") : cell->text();
+        return text;
+    }
+
+    int score() const { return crossScore->text().toInt() + circleScore->text().toInt(); }
+
+    QWidget *window;
+    std::array<ClickableLabel *, 9> cells{};
+    QLabel *crossScore;
+    QLabel *circleScore;
+    QPushButton *restart;
+    QAction *again;
+    QPushButton *otherGame;
+};
+
+struct VersusControls : GameControls {
+    explicit VersusControls(QWidget *game)
+        : GameControls(game)
+    {
+        for (int i = 0; i < 3; ++i)
+            levels[i] = find<QRadioButton>(QStringLiteral("Option%1").arg(i + 1));
+        userStarts = find<QCheckBox>(QStringLiteral("Check1"));
+        timer = find<QTimer>(QStringLiteral("Timer1"));
+    }
+
+    std::array<QRadioButton *, 3> levels{};
+    QCheckBox *userStarts;
+    QTimer *timer;
+};
+
 QString caption(int score)
 {
     return score == 0 ? QString() : QString::number(score);
@@ -162,10 +224,7 @@ QString caption(int score)
 
 QString written(const model::Cells &cells)
 {
-    QString text;
-    for (char c : cells)
-        text += c == '.' ? QString() : QString(QLatin1Char(c));
-    return text;
+    return QString::fromLatin1(cells.data(), int(cells.size()));
 }
 
 // The real windows and the model side by side, for one sequence.
@@ -173,78 +232,91 @@ class Run
 {
 public:
     explicit Run(const Sequence &sequence)
-        : m_rig([&sequence] { return std::make_unique<SequenceFractions>(sequence.fractions); })
+        : versusModel(boxes, sequence.fractions)
+        , m_rig([&sequence] { return std::make_unique<SequenceFractions>(sequence.fractions); })
+        , m_twoPlayer(&m_rig.windows.show<frmUnoVsUno>())
+        , m_versus(&m_rig.windows.show<frmVSMaquina>())
     {
-        versusModel.fractions.assign(sequence.fractions.begin(), sequence.fractions.end());
         m_rig.messages.onShow = [this](const QString &) { whileRealMessageShown(); };
-        journal.whileShown = [this] { whileModelMessageShown(); };
-
-        twoPlayer = &m_rig.windows.show<frmUnoVsUno>();
-        versus = &m_rig.windows.show<frmVSMaquina>();
+        boxes.whileOpen = [this] { whileModelMessageShown(); };
         // Ticks come only from the sequence, never from the clock.
-        replyTimer(*versus)->setInterval(24 * 60 * 60 * 1000);
+        m_versus.timer->setInterval(24 * 60 * 60 * 1000);
     }
 
     // Applies one event to both sides; an empty answer means they still agree.
     std::optional<std::string> apply(const Event &event)
     {
-        const QString boardBefore = versusBoard();
-        const bool decidedBefore = versusModel.gameOver;
-        const int gameBefore = versusModel.game;
+        const QString boardBefore = m_versus.board();
+        const bool decidedBefore = m_versus.score() > m_versusScoreAtRestart;
+        const int restartsBefore = versusModel.restarts;
         m_tickWhileShown = event.tickWhileMessageShown;
-        m_messageInvariant.clear();
 
         applyReal(event);
         applyModel(event);
         m_tickWhileShown = false;
 
-        if (!m_messageInvariant.empty())
-            return m_messageInvariant;
         if (auto difference = compare())
             return difference;
-        return checkInvariants(event, boardBefore, decidedBefore, gameBefore);
+        return checkInvariants(event, boardBefore, decidedBefore, restartsBefore);
     }
 
-    model::Journal journal;
-    model::TwoPlayers twoPlayerModel{journal};
-    model::Versus versusModel{journal};
+    model::MessageBoxes boxes;
+    model::TwoPlayerWindow twoPlayerModel{boxes};
+    model::VersusWindow versusModel;
 
 private:
+    // Whether a user could make the event now: in an open window, and closing a window
+    // only while the other one stays open, so the program does not end.
+    static bool possible(Kind kind, bool versusOpen, bool twoPlayerOpen)
+    {
+        if (kind == Kind::CloseVersus || kind == Kind::CloseTwoPlayer)
+            return versusOpen && twoPlayerOpen;
+        return (!inVersusWindow(kind) || versusOpen) && (!inTwoPlayerWindow(kind) || twoPlayerOpen);
+    }
+
     void applyReal(const Event &event)
     {
+        if (!possible(event.kind, m_versus.window->isVisible(), m_twoPlayer.window->isVisible()))
+            return;
         switch (event.kind) {
         case Kind::VersusClick:
-            emit cell(*versus, event.argument)->clicked();
+            emit m_versus.cells[event.argument]->clicked();
             break;
         case Kind::VersusRestart:
-            restartButton(*versus)->click();
+            m_versus.restart->click();
             break;
         case Kind::VersusAgain:
-            againItem(*versus)->trigger();
+            m_versus.again->trigger();
             break;
         case Kind::ToggleUserStarts:
-            userStarts(*versus)->click();
+            m_versus.userStarts->click();
             break;
         case Kind::ChooseLevel:
-            level(*versus, event.argument)->click();
+            m_versus.levels[event.argument - 1]->click();
+            break;
+        case Kind::CloseVersus:
+            m_versus.window->close();
+            break;
+        case Kind::ShowTwoPlayer:
+            m_versus.otherGame->click();
+            break;
+        case Kind::TwoPlayerClick:
+            emit m_twoPlayer.cells[event.argument]->clicked();
+            break;
+        case Kind::TwoPlayerRestart:
+            m_twoPlayer.restart->click();
+            break;
+        case Kind::TwoPlayerAgain:
+            m_twoPlayer.again->trigger();
+            break;
+        case Kind::CloseTwoPlayer:
+            m_twoPlayer.window->close();
+            break;
+        case Kind::ShowVersus:
+            m_twoPlayer.otherGame->click();
             break;
         case Kind::Tick:
             tickReal(event.waiting);
-            break;
-        case Kind::TwoPlayerClick:
-            emit twoPlayer->findChild<ClickableLabel *>(QStringLiteral("lbl(%1)").arg(event.argument))->clicked();
-            break;
-        case Kind::TwoPlayerRestart:
-            twoPlayer->findChild<QPushButton *>(QStringLiteral("cmdReiniciar"))->click();
-            break;
-        case Kind::TwoPlayerAgain:
-            twoPlayer->findChild<QAction *>(QStringLiteral("mnuAgain"))->trigger();
-            break;
-        case Kind::ShowVersus:
-            twoPlayer->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-            break;
-        case Kind::ShowTwoPlayer:
-            switchButton(*versus)->click();
             break;
         }
     }
@@ -253,22 +325,18 @@ private:
     void tickReal(const std::vector<Event> &waiting)
     {
         for (const Event &event : waiting)
-            QMetaObject::invokeMethod(versus, [this, event] { applyReal(event); }, Qt::QueuedConnection);
-        fireRealTick();
+            QMetaObject::invokeMethod(m_versus.window, [this, event] { applyReal(event); }, Qt::QueuedConnection);
+        deliverTick(m_versus.timer);
         QCoreApplication::processEvents();
-    }
-
-    void fireRealTick()
-    {
-        if (replyTimer(*versus)->isActive())
-            QMetaObject::invokeMethod(replyTimer(*versus), "timeout", Qt::DirectConnection);
     }
 
     void applyModel(const Event &event)
     {
+        if (!possible(event.kind, versusModel.open, twoPlayerModel.open))
+            return;
         switch (event.kind) {
         case Kind::VersusClick:
-            versusModel.click(event.argument);
+            versusModel.clickCell(event.argument);
             break;
         case Kind::VersusRestart:
         case Kind::VersusAgain:
@@ -280,18 +348,27 @@ private:
         case Kind::ChooseLevel:
             versusModel.level = model::Level(event.argument - 1);
             break;
-        case Kind::Tick:
-            tickModel(event.waiting);
+        case Kind::CloseVersus:
+            versusModel.open = false;
+            break;
+        case Kind::ShowTwoPlayer:
+            twoPlayerModel.open = true;
             break;
         case Kind::TwoPlayerClick:
-            twoPlayerModel.click(event.argument);
+            twoPlayerModel.clickCell(event.argument);
             break;
         case Kind::TwoPlayerRestart:
         case Kind::TwoPlayerAgain:
             twoPlayerModel.restart();
             break;
+        case Kind::CloseTwoPlayer:
+            twoPlayerModel.open = false;
+            break;
         case Kind::ShowVersus:
-        case Kind::ShowTwoPlayer:
+            versusModel.open = true;
+            break;
+        case Kind::Tick:
+            tickModel(event.waiting);
             break;
         }
     }
@@ -300,12 +377,12 @@ private:
     void tickModel(const std::vector<Event> &waiting)
     {
         m_waiting.insert(m_waiting.end(), waiting.begin(), waiting.end());
-        if (versusModel.replyArmed)
-            versusModel.tick([this] { letWaitingEventsIn(); });
-        letWaitingEventsIn();
+        if (versusModel.timerEnabled)
+            versusModel.timerTick([this] { runWaitingEvents(); });
+        runWaitingEvents();
     }
 
-    void letWaitingEventsIn()
+    void runWaitingEvents()
     {
         while (!m_waiting.empty()) {
             const Event event = m_waiting.front();
@@ -317,58 +394,39 @@ private:
     void whileRealMessageShown()
     {
         if (m_tickWhileShown)
-            fireRealTick();
+            deliverTick(m_versus.timer);
     }
 
     void whileModelMessageShown()
     {
-        if (m_tickWhileShown && versusModel.replyArmed && !versusModel.ticking())
-            versusModel.tick([this] { letWaitingEventsIn(); });
-    }
-
-    QString versusBoard() const
-    {
-        QString text;
-        for (int i = 0; i < 9; ++i)
-            text += cell(*versus, i)->text();
-        return text;
-    }
-
-    QString twoPlayerBoard() const
-    {
-        QString text;
-        for (int i = 0; i < 9; ++i)
-            text += twoPlayer->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text();
-        return text;
+        if (m_tickWhileShown && versusModel.timerEnabled)
+            versusModel.timerTick([this] { runWaitingEvents(); });
     }
 
     std::optional<std::string> compare() const
     {
-        const auto differ = [](const char *what, const QString &real, const QString &expected) {
-            return "the " + std::string(what) + " is \"" + real.toStdString() + "\", the model says \""
-                   + expected.toStdString() + "\"";
-        };
         const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
         const struct {
             const char *what;
             QString real, expected;
         } checks[] = {
-            {"versus board", versusBoard(), written(versusModel.cells)},
-            {"versus reply timer", flag(replyTimer(*versus)->isActive()), flag(versusModel.replyArmed)},
-            {"versus cross score", crossScore(*versus)->text(), caption(versusModel.scores.cross)},
-            {"versus circle score", circleScore(*versus)->text(), caption(versusModel.scores.circle)},
-            {"two-player board", twoPlayerBoard(), written(twoPlayerModel.cells)},
-            {"two-player cross score", twoPlayer->findChild<QLabel *>(QStringLiteral("lblX"))->text(),
-             caption(twoPlayerModel.scores.cross)},
-            {"two-player circle score", twoPlayer->findChild<QLabel *>(QStringLiteral("lblO"))->text(),
-             caption(twoPlayerModel.scores.circle)},
+            {"versus board", m_versus.board(), written(versusModel.cells)},
+            {"versus reply timer", flag(m_versus.timer->isActive()), flag(versusModel.timerEnabled)},
+            {"versus cross score", m_versus.crossScore->text(), caption(versusModel.scores.cross)},
+            {"versus circle score", m_versus.circleScore->text(), caption(versusModel.scores.circle)},
+            {"versus window open", flag(m_versus.window->isVisible()), flag(versusModel.open)},
+            {"two-player board", m_twoPlayer.board(), written(twoPlayerModel.cells)},
+            {"two-player cross score", m_twoPlayer.crossScore->text(), caption(twoPlayerModel.scores.cross)},
+            {"two-player circle score", m_twoPlayer.circleScore->text(), caption(twoPlayerModel.scores.circle)},
+            {"two-player window open", flag(m_twoPlayer.window->isVisible()), flag(twoPlayerModel.open)},
         };
         for (const auto &check : checks) {
             if (check.real != check.expected)
-                return differ(check.what, check.real, check.expected);
+                return "the " + std::string(check.what) + " is \"" + check.real.toStdString() + "\", the model says \""
+                       + check.expected.toStdString() + "\"";
         }
         QStringList expected;
-        for (const std::string &message : journal.messages)
+        for (const std::string &message : boxes.shown)
             expected.append(QString::fromStdString(message));
         if (m_rig.messages.shown != expected)
             return "the messages are \"" + m_rig.messages.shown.join(" / ").toStdString() + "\", the model says \""
@@ -376,33 +434,30 @@ private:
         return std::nullopt;
     }
 
+    // Rules that hold whatever the model says, on the windows alone.
     std::optional<std::string> checkInvariants(const Event &event, const QString &boardBefore, bool decidedBefore,
-                                               int gameBefore)
+                                               int restartsBefore)
     {
-        const bool restarted = versusModel.game != gameBefore;
-        if (decidedBefore && !restarted && versusBoard() != boardBefore)
+        const bool restarted = versusModel.restarts != restartsBefore;
+        if (decidedBefore && !restarted && m_versus.board() != boardBefore)
             return "a mark landed on a decided board";
         if (event.kind == Kind::Tick && !restarted && event.waiting.empty()
-            && versusBoard().count(u'X') > boardBefore.count(u'X') + 1)
+            && m_versus.board().count(u'X') > boardBefore.count(u'X') + 1)
             return "one tick placed more than one cross";
         if (restarted)
-            m_versusScoreAtRestart = versusScore();
-        if (versusScore() > m_versusScoreAtRestart + 1)
+            m_versusScoreAtRestart = m_versus.score();
+        if (m_versus.score() > m_versusScoreAtRestart + 1)
             return "one game was scored twice";
+        if (m_rig.programEnd.ends != 0)
+            return "the program ended while a window was open";
         return std::nullopt;
     }
 
-    int versusScore() const
-    {
-        return crossScore(*versus)->text().toInt() + circleScore(*versus)->text().toInt();
-    }
-
     TestRig m_rig;
-    frmUnoVsUno *twoPlayer = nullptr;
-    frmVSMaquina *versus = nullptr;
+    GameControls m_twoPlayer;
+    VersusControls m_versus;
     bool m_tickWhileShown = false;
     std::deque<Event> m_waiting;
-    std::string m_messageInvariant;
     int m_versusScoreAtRestart = 0;
 };
 
@@ -454,8 +509,9 @@ std::string report(std::uint32_t seed, const Sequence &failing)
 {
     const Sequence shortest = shrink(failing);
     const Failure failure = *replay(shortest);
-    std::string text = "sequence of seed " + std::to_string(seed) + " fails (replay with BOLMIRA_EVENTS_SEED="
-                       + std::to_string(seed) + "); shrunk to:\n";
+    std::string text = "sequence of seed " + std::to_string(seed) + " fails; replay it with\n    BOLMIRA_EVENTS_SEED="
+                       + std::to_string(seed) + " " + QCoreApplication::applicationFilePath().toStdString()
+                       + "\nshrunk to:\n";
     for (std::size_t i = 0; i <= failure.event; ++i)
         text += "  " + std::to_string(i + 1) + ". " + describe(shortest.events[i]) + "\n";
     return text + "after the last event " + failure.what;
@@ -472,18 +528,24 @@ private slots:
     void windowsFollowTheModelUnderRandomEvents();
 };
 
+// The same seeds on every run, so that a run fails or passes for the code alone. Fresh
+// seeds come on request, BOLMIRA_FRESH_SEEDS=N sequences of them; one seed replays alone.
 void ModelEventsTest::windowsFollowTheModelUnderRandomEvents_data()
 {
     QTest::addColumn<std::uint32_t>("firstSeed");
     QTest::addColumn<int>("sequences");
 
-    if (const char *replaySeed = std::getenv("BOLMIRA_EVENTS_SEED")) {
-        QTest::newRow("replay") << std::uint32_t(std::strtoul(replaySeed, nullptr, 10)) << 1;
+    if (qEnvironmentVariableIsSet("BOLMIRA_EVENTS_SEED")) {
+        const std::uint32_t seed = qEnvironmentVariable("BOLMIRA_EVENTS_SEED").toUInt();
+        QTest::addRow("seed %u", seed) << seed << 1;
         return;
     }
-    QTest::newRow("fixed seeds") << std::uint32_t(20261222) << 10000;
-    const std::uint32_t fresh = std::random_device()();
-    QTest::newRow(qPrintable(QStringLiteral("fresh seeds from %1").arg(fresh))) << fresh << 1000;
+    const std::uint32_t fixed = 20261222;
+    QTest::addRow("10000 fixed seeds from %u", fixed) << fixed << 10000;
+    if (const int fresh = qEnvironmentVariableIntValue("BOLMIRA_FRESH_SEEDS"); fresh > 0) {
+        const std::uint32_t first = std::random_device()();
+        QTest::addRow("%d fresh seeds from %u", fresh, first) << first << fresh;
+    }
 }
 
 void ModelEventsTest::windowsFollowTheModelUnderRandomEvents()

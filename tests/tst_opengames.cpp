@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "ticks.h"
 #include "versusrig.h"
 
 #include "game/frmUnoVsUno.h"
@@ -27,7 +28,8 @@ void OpenGamesTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
     frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
     userStarts(w)->setChecked(true);
 
-    QTRY_VERIFY(!replyTimer(w)->isActive());
+    QVERIFY(deliverTick(replyTimer(w)));
+    QVERIFY(!replyTimer(w)->isActive());
 
     const Board opened = board(w);
     QCOMPARE(std::ranges::count(opened, Mark::Cross), 1);

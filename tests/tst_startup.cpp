@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "fakes.h"
+#include "ticks.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 // The splash, the mode selection and the rules for opening windows and ending the program.
@@ -68,16 +68,15 @@ void StartupTest::charactersOnTheSplashEndTheProgram()
     QFETCH(int, key);
     TestRig rig;
     QPointer<frmSplash> splash = &rig.windows.show<frmSplash>();
+    QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
 
     QTest::keyClick(splash, Qt::Key(key));
 
     QTRY_COMPARE(rig.programEnd.ends, 1);
     QTRY_VERIFY(!splash);
-    if (key == Qt::Key_A) {
-        // The timer went with the splash: the mode selection never comes.
-        QTest::qWait(1700);
-        QVERIFY(!rig.windows.find<frmMain>());
-    }
+    // The timer went with the splash: no tick can bring the mode selection.
+    QVERIFY(!timer);
+    QVERIFY(!rig.windows.find<frmMain>());
 }
 
 void StartupTest::keysWithoutCharactersChangeNothing_data()
@@ -106,12 +105,17 @@ void StartupTest::splashGivesWayToTheModeSelectionOnce()
 {
     TestRig rig;
     QPointer<frmSplash> splash = &rig.windows.show<frmSplash>();
+    QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
     QTest::keyClick(splash, Qt::Key_Down);
 
-    QTRY_VERIFY_WITH_TIMEOUT(rig.windows.find<frmMain>(), 5000);
+    QVERIFY(deliverTick(timer));
+
+    QVERIFY(rig.windows.find<frmMain>());
     QVERIFY(rig.windows.find<frmMain>()->isVisible());
     QTRY_VERIFY(!splash);
-    QTest::qWait(1700);
+    // The timer went with the splash, so there is no second tick.
+    QVERIFY(!timer);
+    QCoreApplication::processEvents();
     QCOMPARE(rig.programEnd.ends, 0);
     QVERIFY(rig.windows.find<frmMain>()->isVisible());
 }
@@ -122,10 +126,10 @@ void StartupTest::keyAndTickArrivingTogetherEndTheProgram()
     auto &splash = rig.windows.show<frmSplash>();
     QCoreApplication::postEvent(&splash, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     // A busy machine: by the time events run, the timer is due as well.
-    QThread::msleep(1700);
+    postTick(splash.findChild<QTimer *>(QStringLiteral("Timer1")));
 
     QTRY_COMPARE(rig.programEnd.ends, 1);
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QVERIFY(!rig.windows.find<frmMain>());
 }
 

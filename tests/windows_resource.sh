@@ -2,6 +2,8 @@
 # Compiles the program's Windows resources with MinGW's windres and checks that the
 # version resource carries 1, 3, 4 and the text "1.03.0004", and that the icon is in.
 set -euo pipefail
+. "$(dirname "$0")/tools.sh"
+require x86_64-w64-mingw32-windres strings
 rc=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

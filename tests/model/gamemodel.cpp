@@ -8,205 +8,232 @@ namespace model {
 
 namespace {
 
-const int lines[8][3] = {
+// Rows top to bottom, columns left to right, the falling and then the rising diagonal.
+constexpr int winLines[8][3] = {
     {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6},
 };
 
-std::string announcement(char mark)
+const std::string reminder = "Presione reiniciar para jugar una nueva partida";
+
+std::string winMessage(char mark)
 {
     return mark == 'X' ? "La cruz gana!!!" : "El círculo gana!!!";
 }
 
-const char *const reminder = "Presione reiniciar para jugar una nueva partida";
-
-bool hasEmptyCell(const Cells &cells)
+bool isFull(const Cells &cells)
 {
-    return std::find(cells.begin(), cells.end(), '.') != cells.end();
-}
-
-// The empty cell of the first line holding two of `mark` and one empty cell, or -1.
-int threat(const Cells &cells, char mark)
-{
-    for (const auto &line : lines) {
-        int marks = 0;
-        int empty = -1;
-        for (int cell : line) {
-            if (cells[cell] == mark)
-                ++marks;
-            else if (cells[cell] == '.')
-                empty = cell;
-        }
-        if (marks == 2 && empty >= 0)
-            return empty;
-    }
-    return -1;
+    return std::count(cells.begin(), cells.end(), '.') == 0;
 }
 
 } // namespace
 
-void Journal::show(const std::string &text)
-{
-    messages.push_back(text);
-    if (whileShown)
-        whileShown();
-}
-
-char winner(const Cells &cells)
-{
-    for (const auto &line : lines) {
-        for (char mark : {'X', 'O'}) {
-            if (cells[line[0]] == mark && cells[line[1]] == mark && cells[line[2]] == mark)
-                return mark;
-        }
-    }
-    return '.';
-}
-
-Cells TwoPlayers::emptyCells()
+Cells emptyBoard()
 {
     Cells cells;
     cells.fill('.');
     return cells;
 }
 
-void TwoPlayers::click(int cell)
+char lineScan(const Cells &cells)
 {
-    if (gameOver) {
-        m_journal.show(reminder);
+    for (const auto &line : winLines) {
+        for (const char mark : {'X', 'O'}) {
+            if (std::all_of(std::begin(line), std::end(line), [&](int cell) { return cells[cell] == mark; }))
+                return mark;
+        }
+    }
+    return '.';
+}
+
+void Scoreboard::addPoint(char mark)
+{
+    ++(mark == 'X' ? cross : circle);
+}
+
+void MessageBoxes::show(const std::string &text)
+{
+    shown.push_back(text);
+    if (whileOpen)
+        whileOpen();
+}
+
+// The mark due goes into an empty cell; the lines are scanned after every click.
+void TwoPlayerWindow::clickCell(int cell)
+{
+    if (m_gameOver) {
+        m_boxes.show(reminder);
         return;
     }
     if (cells[cell] == '.') {
-        cells[cell] = circleTurn ? 'O' : 'X';
-        circleTurn = !circleTurn;
+        cells[cell] = m_circleTurn ? 'O' : 'X';
+        m_circleTurn = !m_circleTurn;
     }
-    const char mark = winner(cells);
-    if (mark != '.') {
-        gameOver = true;
-        m_journal.show(announcement(mark));
-        ++(mark == 'X' ? scores.cross : scores.circle);
-    }
+    const char winner = lineScan(cells);
+    if (winner == '.')
+        return;
+    m_gameOver = true;
+    m_boxes.show(winMessage(winner));
+    scores.addPoint(winner);
 }
 
-void TwoPlayers::restart()
+void TwoPlayerWindow::restart()
 {
-    gameOver = false;
-    cells = emptyCells();
+    m_gameOver = false;
+    cells = emptyBoard();
 }
 
-void Versus::click(int cell)
+// The user's "O". A click while a reply is pending is a move too; the reply stays armed.
+void VersusWindow::clickCell(int cell)
 {
-    if (gameOver) {
-        m_journal.show(reminder);
+    if (m_gameOver) {
+        m_boxes.show(reminder);
         return;
     }
     if (cells[cell] != '.')
         return;
     cells[cell] = 'O';
-    ++moveCount;
-    if (!check())
-        replyArmed = true;
+    ++m_moveCount;
+    if (!checkResult())
+        timerEnabled = true;
 }
 
-void Versus::restart()
+// "Empieza el usuario" decides whether the computer opens the new game.
+void VersusWindow::restart()
 {
-    ++game;
-    gameOver = false;
-    cells = TwoPlayers::emptyCells();
-    moveCount = 0;
-    replyArmed = !userStarts;
+    ++restarts;
+    m_gameOver = false;
+    cells = emptyBoard();
+    m_moveCount = 0;
+    timerEnabled = !userStarts;
 }
 
-void Versus::tick(const LetEventsIn &letEventsIn)
+// One reply for each arming. The program's choices where the rules leave room: a tick makes
+// no move on a decided game; a closed window's reply waits until it is shown again; a move
+// that events cut short places nothing; and a restart among those events keeps the timer
+// as it set it for its new game.
+void VersusWindow::timerTick(const RunWaitingEvents &runWaitingEvents)
 {
-    if (m_ticking)
+    if (m_ticking || !open)
         return;
     m_ticking = true;
-    const int thisGame = game;
-    if (!gameOver) {
+    const std::uint8_t countBefore = m_moveCount;
+    Move move = Move::Decided;
+    if (!m_gameOver) {
         switch (level) {
         case Level::Low:
-            moveLow();
+            move = machineMoveLow();
             break;
         case Level::Medium:
-            moveMedium(letEventsIn);
+            move = machineMoveMedium(runWaitingEvents);
             break;
         case Level::High:
-            moveHigh(letEventsIn);
+            move = machineMoveHigh(runWaitingEvents);
             break;
         }
     }
-    // A restart let in during the move keeps the timer as it set it, for the new game.
-    if (game == thisGame) {
-        if (!gameOver)
-            check();
-        replyArmed = false;
+    switch (move) {
+    case Move::Done:
+        checkResult();
+        timerEnabled = false;
+        break;
+    case Move::Decided:
+        timerEnabled = false;
+        break;
+    case Move::Closed:
+        m_moveCount = countBefore;
+        break;
+    case Move::Restarted:
+        break;
     }
     m_ticking = false;
 }
 
-bool Versus::check()
+// The line scan, and on a win its announcement: the flag, the box, then the point.
+bool VersusWindow::checkResult()
 {
-    const char mark = winner(cells);
-    if (mark == '.')
+    const char winner = lineScan(cells);
+    if (winner == '.')
         return false;
-    gameOver = true;
-    m_journal.show(announcement(mark));
-    ++(mark == 'X' ? scores.cross : scores.circle);
+    m_gameOver = true;
+    m_boxes.show(winMessage(winner));
+    scores.addPoint(winner);
     return true;
 }
 
-int Versus::draw()
+VersusWindow::Move VersusWindow::machineMoveLow()
 {
-    if (fractions.empty())
-        throw std::runtime_error("the script of fractions ran out");
-    const float u = fractions.front();
-    fractions.pop_front();
-    return static_cast<int>(std::lrint(u * 8.0f));
-}
-
-void Versus::moveLow()
-{
-    if (!hasEmptyCell(cells))
-        return;
-    int cell = draw();
+    if (isFull(cells))
+        return Move::Done;
+    int cell = drawCell();
     while (cells[cell] != '.')
-        cell = draw();
+        cell = drawCell();
     cells[cell] = 'X';
-    ++moveCount;
+    ++m_moveCount;
+    return Move::Done;
 }
 
-void Versus::moveMedium(const LetEventsIn &letEventsIn)
+// Blocks the user's first open two-in-a-row, otherwise draws; counted even when it places nothing.
+VersusWindow::Move VersusWindow::machineMoveMedium(const RunWaitingEvents &runWaitingEvents)
 {
-    ++moveCount;
-    const int block = threat(cells, 'O');
-    if (block >= 0) {
-        cells[block] = 'X';
-        return;
+    ++m_moveCount;
+    if (completeLineOf('O'))
+        return Move::Done;
+    return randomFallback(runWaitingEvents);
+}
+
+// Completes its own first two-in-a-row, otherwise hands over to the medium level uncounted.
+VersusWindow::Move VersusWindow::machineMoveHigh(const RunWaitingEvents &runWaitingEvents)
+{
+    ++m_moveCount;
+    if (completeLineOf('X'))
+        return Move::Done;
+    --m_moveCount;
+    return machineMoveMedium(runWaitingEvents);
+}
+
+// "X" into the empty cell of the first line that holds two of `mark` and one empty cell.
+bool VersusWindow::completeLineOf(char mark)
+{
+    for (const auto &line : winLines) {
+        const auto marks = std::count_if(std::begin(line), std::end(line), [&](int cell) { return cells[cell] == mark; });
+        const auto empty = std::find_if(std::begin(line), std::end(line), [&](int cell) { return cells[cell] == '.'; });
+        if (marks == 2 && empty != std::end(line)) {
+            cells[*empty] = 'X';
+            return true;
+        }
     }
-    const int thisGame = game;
+    return false;
+}
+
+// Each attempt lets the waiting events run, then draws once. What those events did comes
+// first: a restart, a decided game or a closed window ends the move without a mark.
+VersusWindow::Move VersusWindow::randomFallback(const RunWaitingEvents &runWaitingEvents)
+{
+    const int game = restarts;
     for (;;) {
-        letEventsIn();
-        const int cell = draw();
-        // Whatever came in may have decided or restarted the game, or filled the board.
-        if (game != thisGame || gameOver || moveCount > 9 || !hasEmptyCell(cells))
-            return;
+        runWaitingEvents();
+        const int cell = drawCell();
+        if (restarts != game)
+            return Move::Restarted;
+        if (m_gameOver)
+            return Move::Decided;
+        if (!open)
+            return Move::Closed;
+        if (m_moveCount > 9 || isFull(cells))
+            return Move::Done;
         if (cells[cell] == '.') {
             cells[cell] = 'X';
-            return;
+            return Move::Done;
         }
     }
 }
 
-void Versus::moveHigh(const LetEventsIn &letEventsIn)
+// The next fraction times 8, rounded to the nearest cell, an exact half to the even one.
+int VersusWindow::drawCell()
 {
-    ++moveCount;
-    const int win = threat(cells, 'X');
-    if (win >= 0) {
-        cells[win] = 'X';
-        return;
-    }
-    --moveCount;
-    moveMedium(letEventsIn);
+    if (m_drawn == m_fractions.size())
+        throw std::logic_error("the computer drew every fraction it was given");
+    return static_cast<int>(std::nearbyint(m_fractions[m_drawn++] * 8.0f));
 }
 
 } // namespace model

@@ -2,100 +2,112 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
-// A reference model of the two game windows' rules, kept apart from the windows'
-// code so that the event tests compare two independent readings of the same rules.
-// Boards are nine characters, 'X', 'O' or '.', index 3 * row + column.
+// The two game windows' rules, written down once more apart from the windows' code, so that
+// the event tests compare two independent readings of them. A board is nine characters,
+// 'X', 'O' or '.' for an empty cell, cell 3 * row + column.
 namespace model {
 
 using Cells = std::array<char, 9>;
 
-struct Scores {
+Cells emptyBoard();
+
+// The first complete line in the fixed order, the cross tested before the circle on each
+// line: 'X', 'O', or '.' when no line is complete.
+char lineScan(const Cells &cells);
+
+// The wins of each mark; a score of 0 shows as a blank caption.
+struct Scoreboard {
     int cross = 0;
     int circle = 0;
+
+    void addPoint(char mark);
 };
 
-// Every message either window shows, in order. `whileShown` runs while a message is
-// open, the moment at which a timer of another window could still tick.
-struct Journal {
+// Every message box shown, in order. `whileOpen` runs while a box is open: the handler
+// that showed it waits, and only a timer could still tick.
+struct MessageBoxes {
     void show(const std::string &text);
 
-    std::vector<std::string> messages;
-    std::function<void()> whileShown;
+    std::vector<std::string> shown;
+    std::function<void()> whileOpen;
 };
 
-// Two people on one computer.
-class TwoPlayers
+// Two people on one computer, the cross moving first.
+class TwoPlayerWindow
 {
 public:
-    explicit TwoPlayers(Journal &journal)
-        : m_journal(journal)
+    explicit TwoPlayerWindow(MessageBoxes &boxes)
+        : m_boxes(boxes)
     {
     }
 
-    void click(int cell);
+    void clickCell(int cell);
     void restart();
 
-    Cells cells = emptyCells();
-    bool circleTurn = false;
-    bool gameOver = false;
-    Scores scores;
-
-    static Cells emptyCells();
+    Cells cells = emptyBoard();
+    Scoreboard scores;
+    // A closed window keeps its board, scores and flags, and takes clicks again once shown.
+    bool open = true;
 
 private:
-    Journal &m_journal;
+    MessageBoxes &m_boxes;
+    bool m_gameOver = false;
+    // Kept across restarts: whoever was due opens the next game.
+    bool m_circleTurn = false;
 };
 
 enum class Level { Low, Medium, High };
 
-// The user, with "O", against the computer, with "X". The computer's draws take
-// fractions from `fractions`, the same script the window under test is given.
-class Versus
+// The user, with "O", against the computer, with "X", which answers on the next tick of
+// its timer. The computer draws from `fractions`, one fraction per draw.
+class VersusWindow
 {
 public:
-    // Runs whatever events are waiting, where the computer's random fallback lets them in.
-    using LetEventsIn = std::function<void()>;
+    // Runs the window events that are waiting; the random fallback calls it before each draw.
+    using RunWaitingEvents = std::function<void()>;
 
-    explicit Versus(Journal &journal)
-        : m_journal(journal)
+    VersusWindow(MessageBoxes &boxes, std::vector<float> fractions)
+        : m_boxes(boxes)
+        , m_fractions(std::move(fractions))
     {
     }
 
-    void click(int cell);
+    void clickCell(int cell);
     void restart();
-    // One tick of the reply timer; a tick never starts while another one runs.
-    void tick(const LetEventsIn &letEventsIn);
-    bool ticking() const { return m_ticking; }
+    void timerTick(const RunWaitingEvents &runWaitingEvents);
 
-    Cells cells = TwoPlayers::emptyCells();
-    bool gameOver = false;
-    std::uint8_t moveCount = 0;
-    Scores scores;
-    bool replyArmed = true;
+    Cells cells = emptyBoard();
+    Scoreboard scores;
+    // Closed, the window keeps its game, and a pending reply waits until it is shown again.
+    bool open = true;
+    bool timerEnabled = true;
     bool userStarts = false;
     Level level = Level::Medium;
-    std::deque<float> fractions;
-
-    // Counts every game, so a move knows when a restart came in the middle of it.
-    int game = 0;
+    // How many restarts there have been.
+    int restarts = 0;
 
 private:
-    Journal &m_journal;
+    // How a computer move ended. A move that lets events in can be cut short by them.
+    enum class Move { Done, Restarted, Decided, Closed };
+
+    bool checkResult();
+    Move machineMoveLow();
+    Move machineMoveMedium(const RunWaitingEvents &runWaitingEvents);
+    Move machineMoveHigh(const RunWaitingEvents &runWaitingEvents);
+    bool completeLineOf(char mark);
+    Move randomFallback(const RunWaitingEvents &runWaitingEvents);
+    int drawCell();
+
+    MessageBoxes &m_boxes;
+    std::vector<float> m_fractions;
+    std::size_t m_drawn = 0;
+    bool m_gameOver = false;
+    std::uint8_t m_moveCount = 0;
     bool m_ticking = false;
-
-    bool check();
-    void moveLow();
-    void moveMedium(const LetEventsIn &letEventsIn);
-    void moveHigh(const LetEventsIn &letEventsIn);
-    int draw();
 };
-
-// The first line of three equal marks, cross before circle on each line; '.' when none.
-char winner(const Cells &cells);
 
 } // namespace model

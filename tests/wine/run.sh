@@ -6,12 +6,8 @@ set -euo pipefail
 source_dir=$1
 build_dir=$2
 
-for tool in x86_64-w64-mingw32-g++ wine wineserver; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is missing; scripts/setup.sh installs it" >&2
-        exit 1
-    fi
-done
+. "$source_dir/tests/tools.sh"
+require x86_64-w64-mingw32-g++ wine wineserver
 
 rm -rf "$build_dir"
 mkdir -p "$build_dir/con espacios"
