@@ -29,18 +29,10 @@ QString text(const std::string &bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, QRect twips)
-{
-    auto *button = new CaptionButton(caption, parent);
-    button->setGeometry(twipsRect(twips));
-    return button;
-}
-
 // Labels draw their text from the top left and wrap it within their width.
-QLabel *label(QWidget *parent, const QString &caption, QRect twips)
+QLabel *label(QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setGeometry(twipsRect(twips));
+    auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     setLayoutColors(label, systemColor::buttonFace, systemColor::buttonText);
@@ -62,18 +54,26 @@ frmAbout::frmAbout(Windows &windows)
     setWindowIcon(iconOf(WindowIcon::About));
     keepOutOfTaskBar(this);
 
-    cmdOK = button(this, QStringLiteral("OK"), {4245, 2520, 1260, 345});
-    cmdSysInfo = button(this, QStringLiteral("&Info del sisitema..."), {4260, 3000, 1245, 465});
-    Label1 = label(this, QStringLiteral("#"), {240, 120, 495, 855});
-    lblTitle = label(this, QStringLiteral("Quenvex Bolmira"), {1080, 240, 3885, 480});
-    lblVersion = label(this, QStringLiteral("Versión auto displayed"), {1050, 780, 3885, 225});
-    lblDescription = label(this,
-                           QStringLiteral("Muchas gracias por usar este programa. Para más información, ayuda, "
-                                          "trucos y más visite www.quenvex.com"),
-                           {1050, 1125, 3885, 1170});
-    lblDisclaimer = label(this,
-                          QStringLiteral("Advertencia: copia prohibida sin permiso."),
-                          {255, 2625, 3870, 825});
+    cmdOK = new CaptionButton(QString(), this);
+    cmdSysInfo = new CaptionButton(QString(), this);
+    Label1 = label(this);
+    lblTitle = label(this);
+    lblVersion = label(this);
+    lblDescription = label(this);
+    lblDisclaimer = label(this);
+    const LayoutRow rows[] = {
+        // control, caption, {Left, Top, Width, Height}
+        {cmdOK, "OK", {4245, 2520, 1260, 345}},
+        {cmdSysInfo, "&Info del sisitema...", {4260, 3000, 1245, 465}},
+        {Label1, "#", {240, 120, 495, 855}},
+        {lblTitle, "Quenvex Bolmira", {1080, 240, 3885, 480}},
+        {lblVersion, "Versión auto displayed", {1050, 780, 3885, 225}},
+        {lblDescription, "Muchas gracias por usar este programa. Para más información, ayuda, "
+                         "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}},
+        {lblDisclaimer, "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
+    };
+    for (const LayoutRow &row : rows)
+        place(row);
     // The white line lies under the grey one and shows below it: an etched separator.
     Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
     Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);

@@ -1,8 +1,8 @@
 #include "versus/frmVSMaquina.h"
 
 #include "game/controls.h"
+#include "game/layout.h"
 #include "game/results.h"
-#include "game/twips.h"
 #include "resources/pictures.h"
 
 #include <QAction>
@@ -23,14 +23,6 @@ const GameWindowLayout versusLayout = {
     .webAddress = {120, 3480, 4575, 375},
 };
 
-template <class Control>
-Control *control(QWidget *parent, const QString &caption, int left, int top, int width, int height)
-{
-    auto *created = new Control(caption, parent);
-    created->setGeometry(twipsRect(left, top, width, height));
-    return created;
-}
-
 } // namespace
 
 frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions)
@@ -41,11 +33,20 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
 
     // Option buttons that share a parent form one exclusive group.
     QWidget *client = centralWidget();
-    Option1 = control<QRadioButton>(client, QStringLiteral("Dificultad baja"), 120, 1800, 1575, 255);
-    Option2 = control<QRadioButton>(client, QStringLiteral("Dificultad media"), 120, 2160, 1575, 255);
-    Option3 = control<QRadioButton>(client, QStringLiteral("Dificultad alta"), 120, 2520, 1575, 255);
+    Option1 = new QRadioButton(client);
+    Option2 = new QRadioButton(client);
+    Option3 = new QRadioButton(client);
+    Check1 = new QCheckBox(client);
+    const LayoutRow rows[] = {
+        // control, caption, {Left, Top, Width, Height}
+        {Option1, "Dificultad baja", {120, 1800, 1575, 255}},
+        {Option2, "Dificultad media", {120, 2160, 1575, 255}},
+        {Option3, "Dificultad alta", {120, 2520, 1575, 255}},
+        {Check1, "Empieza el usuario", {120, 2880, 2175, 375}},
+    };
+    for (const LayoutRow &row : rows)
+        place(row);
     Option2->setChecked(true);
-    Check1 = control<QCheckBox>(client, QStringLiteral("Empieza el usuario"), 120, 2880, 2175, 375);
 
     setTabOrder(cmdReiniciar, Option1);
     setTabOrder(Option1, Option2);
