@@ -43,6 +43,7 @@ frmMain::frmMain(Windows &windows)
     setLayoutColors(Label1, systemColor::buttonFace, systemColor::buttonText);
     imgLogo->setPixmap(logoPicture());
     imgLogo->setScaledContents(true);
+    imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton *button : {cmdUnoUno, cmdVsMaquina, Command1})
         button->setAutoDefault(true);

@@ -55,6 +55,8 @@ frmSplash::frmSplash(Windows &windows)
     setFont(windowFont());
     setLayoutColors(this, purple, systemColor::buttonText);
     setFocusPolicy(Qt::StrongFocus);
+    // The splash has no caption; a screen reader still names it.
+    setAccessibleName(QStringLiteral("Bolmira"));
 
     Frame1 = new QFrame(this);
     imgLogo = new QLabel(Frame1);
@@ -82,6 +84,7 @@ frmSplash::frmSplash(Windows &windows)
     setLayoutColors(Frame1, darkGreen, systemColor::buttonText);
     imgLogo->setPixmap(logoPicture());
     imgLogo->setScaledContents(true);
+    imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
     const LabelStyle styles[] = {
         // label, alignment, size follows caption, font
         {lblLicenseTo, Qt::AlignRight, false, arial(8.25)},

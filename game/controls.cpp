@@ -2,52 +2,134 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <algorithm>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace {
 
+// Qt's bridge to the desktop's screen readers sends a label's name, not its value, so the
+// name carries both. Qt tells of a new name whenever the caption is set.
 class ValueLabelAccessible : public QAccessibleWidget
 {
 public:
-    explicit ValueLabelAccessible(QWidget *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+    explicit ValueLabelAccessible(QWidget *label, QAccessible::Role role = QAccessible::StaticText)
+        : QAccessibleWidget(label, role)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return static_cast<const QLabel *>(widget())->text();
+        if (t == QAccessible::Name)
+            return static_cast<const ValueLabel *>(widget())->spokenName();
         return QAccessibleWidget::text(t);
     }
 };
 
-QAccessibleInterface *valueLabelAccessible(const QString &className, QObject *object)
+// A cell is pressed like a button: by a screen reader's action too.
+class CellAccessible : public ValueLabelAccessible
 {
-    if (className == QLatin1String(ValueLabel::staticMetaObject.className()) && object->isWidgetType())
-        return new ValueLabelAccessible(static_cast<QWidget *>(object));
+public:
+    explicit CellAccessible(QWidget *cell)
+        : ValueLabelAccessible(cell, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + ValueLabelAccessible::actionNames();
+    }
+
+    // The press returns before the move is made: the move may open a message box and wait.
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction())
+            return ValueLabelAccessible::doAction(action);
+        auto *cell = static_cast<ClickableLabel *>(widget());
+        QMetaObject::invokeMethod(cell, &ClickableLabel::click, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface *controlAccessible(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className()))
+        return new CellAccessible(widget);
+    if (className == QLatin1String(ValueLabel::staticMetaObject.className()))
+        return new ValueLabelAccessible(widget);
+    if (className == QLatin1String(DrawnLine::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
     return nullptr;
+}
+
+void installAccessibleControls()
+{
+    static const bool installed = (QAccessible::installFactory(controlAccessible), true);
+    Q_UNUSED(installed);
 }
 
 } // namespace
 
-ValueLabel::ValueLabel(QWidget *parent)
+ValueLabel::ValueLabel(const QString &what, const QString &blank, QWidget *parent)
     : QLabel(parent)
+    , m_what(what)
+    , m_blank(blank)
 {
-    static const bool installed = (QAccessible::installFactory(valueLabelAccessible), true);
-    Q_UNUSED(installed);
+    installAccessibleControls();
+}
+
+QString ValueLabel::spokenName() const
+{
+    return QStringLiteral("%1: %2").arg(m_what, text().isEmpty() ? m_blank : text());
+}
+
+void ValueLabel::clear()
+{
+    setText(QString());
+}
+
+void ClickableLabel::click()
+{
+    emit clicked();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+        click();
     QLabel::mouseReleaseEvent(event);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QLabel::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        click();
+}
+
+// With the focus the cell shows the style's focus mark; without it the cell is drawn as a label.
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // Only the keyboard gives a cell the focus, so the mark is always due.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Window);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 CaptionButton::CaptionButton(const QString &caption, QWidget *parent)
@@ -75,6 +157,7 @@ DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int 
     , m_color(color)
     , m_width(width)
 {
+    installAccessibleControls();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));

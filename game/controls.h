@@ -6,17 +6,30 @@
 #include <QPushButton>
 #include <QWidget>
 
-// A label that a screen reader announces by its accessible name (what it is), with
-// its caption as the value (what it holds), such as a cell and its mark.
+// A label whose caption is the value of what it stands for, such as a cell and its mark. A
+// screen reader gets both in the label's name ("Fila 2, columna 3: X") and hears of every
+// change of the caption.
 class ValueLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit ValueLabel(QWidget *parent);
+    // `blank` is what an empty caption reads as.
+    ValueLabel(const QString &what, const QString &blank, QWidget *parent);
+
+    // What a screen reader says for the label.
+    QString spokenName() const;
+
+    // Empties the caption as setText does, telling a screen reader; QLabel::clear() tells nothing.
+    void clear();
+
+private:
+    QString m_what;
+    QString m_blank;
 };
 
-// A label that reports a click anywhere in its rectangle, like a cell of the board.
+// A cell of the board: a label that plays when clicked anywhere in its rectangle, or when
+// Space or Enter is pressed while it has the focus, which it then shows.
 class ClickableLabel : public ValueLabel
 {
     Q_OBJECT
@@ -24,11 +37,16 @@ class ClickableLabel : public ValueLabel
 public:
     using ValueLabel::ValueLabel;
 
+    // Plays the cell, exactly as a click on it does.
+    void click();
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A push button whose caption goes on to further lines where one line is too narrow.
@@ -43,7 +61,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A straight line `width` pixels wide drawn between two points of its parent; it takes no input.
+// A straight line `width` pixels wide drawn between two points of its parent; it takes no
+// input, and a screen reader knows it as a separator.
 class DrawnLine : public QWidget
 {
     Q_OBJECT

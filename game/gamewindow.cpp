@@ -1,5 +1,6 @@
 #include "game/gamewindow.h"
 
+#include "game/boardkeys.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/results.h"
@@ -66,16 +67,17 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
         QRect twips = cellTwips[i];
         if (i == 0)
             twips.setWidth(layout.firstCellWidth);
-        lbl[i] = new ClickableLabel(client);
+        const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
+        lbl[i] = new ClickableLabel(where, QStringLiteral("vacía"), client);
         place({lbl[i], "", twips});
         styleLabel(lbl[i], tahoma(), Qt::AlignHCenter | Qt::AlignTop);
-        lbl[i]->setAccessibleName(QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1));
     }
 
     Label2 = new QLabel(client);
     Label3 = new QLabel(client);
-    lblX = new ValueLabel(client);
-    lblO = new ValueLabel(client);
+    // A blank score reads as none won.
+    lblX = new ValueLabel(QStringLiteral("Puntos de la cruz"), QStringLiteral("0"), client);
+    lblO = new ValueLabel(QStringLiteral("Puntos del círculo"), QStringLiteral("0"), client);
     Label1 = new QLabel(client);
     cmdReiniciar = new CaptionButton(QString(), client);
     Command1 = new CaptionButton(QString(), client);
@@ -96,12 +98,12 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     styleLabel(lblX, windowFont(), Qt::AlignLeft | Qt::AlignTop);
     styleLabel(lblO, windowFont(), Qt::AlignLeft | Qt::AlignTop);
     styleLabel(Label1, layoutFont(QStringLiteral("IceAgeD"), 12), Qt::AlignHCenter | Qt::AlignTop);
-    lblX->setAccessibleName(QStringLiteral("Puntos de la cruz"));
-    lblO->setAccessibleName(QStringLiteral("Puntos del círculo"));
     // Enter presses the button that has the focus, as Space does.
     cmdReiniciar->setAutoDefault(true);
     Command1->setAutoDefault(true);
     setTabOrder(cmdReiniciar, Command1);
+    boardKeys = new BoardKeys(lbl, this);
+    boardKeys->followTabStop(Command1);
 
     // Drawn last, so the lines lie over the cells they border.
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class BoardKeys;
 class ClickableLabel;
 class DrawnLine;
 class QAction;
@@ -56,6 +57,7 @@ protected:
     std::array<DrawnLine *, 6> lines{};
     QPushButton *cmdReiniciar;
     QPushButton *Command1;
+    BoardKeys *boardKeys;
 
     QMenu *fef;
     QAction *mnuAgain;

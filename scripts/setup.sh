@@ -16,10 +16,12 @@ mode=${1:-play}
 if [ "$mode" = bench ] || [ "$mode" = test ]; then
     packages+=(xvfb xauth)
 fi
-# To test as well: real windows, the Windows build under Wine, the fuzzer, the package.
+# To test as well: real windows, the accessibility bus and a client of it that types through
+# XTest, the Windows build under Wine, the fuzzer, the package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
+        dbus-daemon at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
         g++-mingw-w64-x86-64-win32 wine wine64
         clang libclang-rt-14-dev
         dpkg-dev desktop-file-utils appstream

@@ -15,7 +15,7 @@ class frmVSMaquinaTest : public QObject
 private slots:
     void opensWithMediumSelectedAndTheComputerToMove();
     void difficultyOptionsFormOneGroup();
-    void tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox();
+    void tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThenTheBoard();
 
     void userMoveArmsOneReply();
     void clickOnAnOccupiedCellDoesNothing();
@@ -75,21 +75,20 @@ void frmVSMaquinaTest::difficultyOptionsFormOneGroup()
     QVERIFY(!level(rig.window, 3)->isChecked());
 }
 
-void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBox()
+void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThenTheBoard()
 {
     VersusRig rig;
     frmVSMaquina &w = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    restartButton(w)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(QStringLiteral("cmdReiniciar")));
 
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QVERIFY(qobject_cast<QRadioButton *>(QApplication::focusWidget()));
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), switchButton(w));
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), userStarts(w));
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), restartButton(w));
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(&w, Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    // The option group is one stop.
+    QCOMPARE(order, QStringList({"Option1", "Command1", "Check1", "lbl(0)", "cmdReiniciar"}));
 }
 
 void frmVSMaquinaTest::userMoveArmsOneReply()

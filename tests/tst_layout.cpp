@@ -9,14 +9,12 @@
 #include "fakes.h"
 #include "versus/frmVSMaquina.h"
 
-#include <QAccessible>
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -101,14 +99,12 @@ private slots:
     void computerWindowCellCentresHitTheirCells();
     void menuKeysActInBothGameWindows_data();
     void menuKeysActInBothGameWindows();
-    void gameWindowGivesRestartTheFocusAndTabSkipsLabels();
+    void gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard();
     void mainWindowGivesFirstModeTheFocusAndTabCyclesButtons();
     void nothingOnTheSplashTakesTheFocus();
     void fontsHaveTheirSizeInPixels_data();
     void fontsHaveTheirSizeInPixels();
     void metricCompatibleFacesStandInForArialAndTimes();
-    void screenReaderReadsCellsAndScores();
-    void messageBoxIsAnnouncedWithItsText();
     void iconFilesHoldTheImagesEachWindowNeeds_data();
     void iconFilesHoldTheImagesEachWindowNeeds();
     void logoIsProgressiveJfifAt96Dpi();
@@ -370,18 +366,24 @@ void LayoutTest::menuKeysActInBothGameWindows()
     QCOMPARE(rig.programEnd.ends, 1);
 }
 
-void LayoutTest::gameWindowGivesRestartTheFocusAndTabSkipsLabels()
+void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
 {
     TestRig rig;
     frmUnoVsUno &game = rig.windows.show<frmUnoVsUno>();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     auto *restart = game.findChild<QPushButton *>(QStringLiteral("cmdReiniciar"));
     auto *other = game.findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *firstCell = game.findChild<QLabel *>(QStringLiteral("lbl(0)"));
     QCOMPARE(QApplication::focusWidget(), restart);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), other);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), restart);
+    // The labels are skipped; the board is one stop after the window's last control.
+    const QList<QWidget *> order = {other, firstCell, restart};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(restart, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), firstCell);
+    QTest::keyClick(firstCell, Qt::Key_Tab);
 
     // Enter presses the focused "Jugar de nuevo": the board is cleared.
     QTest::mouseClick(game.findChild<QLabel *>(QStringLiteral("lbl(4)")), Qt::LeftButton);
@@ -452,36 +454,6 @@ void LayoutTest::metricCompatibleFacesStandInForArialAndTimes()
 {
     QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), QStringLiteral("Liberation Serif"));
-}
-
-void LayoutTest::screenReaderReadsCellsAndScores()
-{
-    TestRig rig;
-    frmUnoVsUno game(rig.windows, rig.messages);
-    auto *cell = game.findChild<QLabel *>(QStringLiteral("lbl(5)"));
-    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(cell);
-    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Fila 2, columna 3"));
-    QCOMPARE(reader->text(QAccessible::Value), QString());
-    QTest::mouseClick(cell, Qt::LeftButton);
-    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("X"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(game.findChild<QLabel *>(QStringLiteral("lbl(0)")))
-                 ->text(QAccessible::Name),
-             QStringLiteral("Fila 1, columna 1"));
-
-    QCOMPARE(QAccessible::queryAccessibleInterface(game.findChild<QLabel *>(QStringLiteral("lblX")))
-                 ->text(QAccessible::Name),
-             QStringLiteral("Puntos de la cruz"));
-    QAccessibleInterface *circle = QAccessible::queryAccessibleInterface(game.findChild<QLabel *>(QStringLiteral("lblO")));
-    QCOMPARE(circle->text(QAccessible::Name), QStringLiteral("Puntos del círculo"));
-    QCOMPARE(circle->text(QAccessible::Value), QString());
-}
-
-void LayoutTest::messageBoxIsAnnouncedWithItsText()
-{
-    const auto box = MessageBoxes::create(QStringLiteral("La cruz gana!!!"));
-    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box.get());
-    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Bolmira"));
-    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("La cruz gana!!!"));
 }
 
 void LayoutTest::iconFilesHoldTheImagesEachWindowNeeds_data()

@@ -1,5 +1,6 @@
 #include "versus/frmVSMaquina.h"
 
+#include "game/boardkeys.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/results.h"
@@ -53,6 +54,7 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     setTabOrder(Option2, Option3);
     setTabOrder(Option3, Command1);
     setTabOrder(Command1, Check1);
+    boardKeys->followTabStop(Check1);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);

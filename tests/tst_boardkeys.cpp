@@ -1,0 +1,242 @@
+// The board played from the keyboard in both game windows: its tab stop, the arrows, Space
+// and Enter on the focused cell, the digits and the keypad, and the focus mark.
+#include "fakes.h"
+
+#include "game/frmUnoVsUno.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QLabel *cell(const QWidget *window, int index)
+{
+    return window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(index));
+}
+
+QStringList marks(const QWidget *window)
+{
+    QStringList marks;
+    for (int i = 0; i < 9; ++i)
+        marks.append(cell(window, i)->text());
+    return marks;
+}
+
+QStringList markedOnly(int index, const QString &mark)
+{
+    QStringList expected(9, QString());
+    expected[index] = mark;
+    return expected;
+}
+
+// The index of the focused cell, or -1.
+int focusedCell(const QWidget *window)
+{
+    for (int i = 0; i < 9; ++i)
+        if (cell(window, i)->hasFocus())
+            return i;
+    return -1;
+}
+
+// Tabs from "Jugar de nuevo" round to the board: the stop after the window's last control.
+void tabToTheBoard(QWidget *window)
+{
+    window->findChild<QPushButton *>(QStringLiteral("cmdReiniciar"))->setFocus();
+    for (int i = 0; i < 8 && focusedCell(window) < 0; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+QImage rendered(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The computer game window with the user to open each game and no reply pending.
+frmVSMaquina &userOpens(TestRig &rig)
+{
+    frmVSMaquina &window = rig.windows.show<frmVSMaquina>();
+    window.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
+    window.findChild<QPushButton *>(QStringLiteral("cmdReiniciar"))->click();
+    return window;
+}
+
+} // namespace
+
+class BoardKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arrowsMoveAmongTheCellsWithoutWrapping_data();
+    void arrowsMoveAmongTheCellsWithoutWrapping();
+    void tabComesBackToTheCellThatHadTheFocus();
+    void digitsPlayInReadingOrderAndTheKeypadByItsLayout_data();
+    void digitsPlayInReadingOrderAndTheKeypadByItsLayout();
+    void digitsPlayFromAnyControlOfTheComputerWindow();
+    void spaceAndEnterOnTheFocusedCellPlayAsAClick();
+    void enterOnAFocusedCellOfADecidedGameReminds();
+    void focusMarkShowsOnlyOnTheFocusedCell();
+};
+
+void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("cell");
+    QTest::newRow("right twice") << QList<int>{Qt::Key_Right, Qt::Key_Right} << 2;
+    QTest::newRow("right at the right edge stays") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 2;
+    QTest::newRow("left at the left edge stays") << QList<int>{Qt::Key_Left} << 0;
+    QTest::newRow("up at the top stays") << QList<int>{Qt::Key_Up} << 0;
+    QTest::newRow("down to the bottom row and beyond")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 6;
+    QTest::newRow("round to the middle") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 4;
+    QTest::newRow("bottom right, then left along the row")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 7;
+}
+
+void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, cell);
+    TestRig rig;
+    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    tabToTheBoard(&window);
+    QCOMPARE(focusedCell(&window), 0);
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(focusedCell(&window), cell);
+    QCOMPARE(marks(&window), QStringList(9, QString()));
+}
+
+void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus()
+{
+    TestRig rig;
+    frmVSMaquina &window = userOpens(rig);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    tabToTheBoard(&window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    // The board is one stop: Tab leaves it for the window's first control.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdReiniciar"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focusedCell(&window), 4);
+}
+
+void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("cell");
+    const int readingOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (const int digit : readingOrder)
+        QTest::addRow("%d", digit) << int(Qt::Key_0) + digit << false << digit - 1;
+    // The keypad's top row is 7 8 9.
+    const int keypadCells[] = {6, 7, 8, 3, 4, 5, 0, 1, 2};
+    for (const int digit : readingOrder)
+        QTest::addRow("keypad %d", digit) << int(Qt::Key_0) + digit << true << keypadCells[digit - 1];
+}
+
+void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, cell);
+    TestRig rig;
+    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(marks(&window), markedOnly(cell, QStringLiteral("X")));
+    // A digit with Ctrl is no move.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key == Qt::Key_5 ? Qt::Key_6 : Qt::Key_5), Qt::ControlModifier);
+    QCOMPARE(marks(&window), markedOnly(cell, QStringLiteral("X")));
+}
+
+void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
+{
+    TestRig rig;
+    frmVSMaquina &window = userOpens(rig);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    // Four circles that make no line, each typed on another control.
+    const std::pair<const char *, int> moves[] = {{"Option3", 1}, {"Check1", 2}, {"Command1", 6}, {"cmdReiniciar", 7}};
+    for (const auto &[name, digit] : moves) {
+        auto *control = window.findChild<QWidget *>(QLatin1String(name));
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key(Qt::Key_0 + digit));
+        QCOMPARE(cell(&window, digit - 1)->text(), QStringLiteral("O"));
+        QVERIFY(timer->isActive());
+        timer->stop();
+    }
+    QVERIFY(rig.messages.shown.isEmpty());
+}
+
+void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
+{
+    TestRig rig;
+    frmVSMaquina &window = userOpens(rig);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    tabToTheBoard(&window);
+    const QList<QList<int>> moves = {
+        {Qt::Key_Return},
+        {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space},
+        {Qt::Key_Down, Qt::Key_Enter},  // the keypad's Enter
+    };
+    for (const QList<int> &keys : moves) {
+        timer->stop();
+        for (const int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(timer->isActive());
+    }
+    QStringList expected(9, QString());
+    for (const int played : {0, 2, 5})
+        expected[played] = QStringLiteral("O");
+    QCOMPARE(marks(&window), expected);
+    // The computer answers the last one half a second later, as after a click.
+    QCOMPARE(timer->interval(), 500);
+    QTRY_COMPARE(marks(&window).count(QStringLiteral("X")), 1);
+    QVERIFY(rig.messages.shown.isEmpty());
+}
+
+void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
+{
+    TestRig rig;
+    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_4, Qt::Key_2, Qt::Key_5, Qt::Key_3})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(rig.messages.shown, QStringList({"La cruz gana!!!"}));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblX"))->text(), QStringLiteral("1"));
+    tabToTheBoard(&window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(rig.messages.shown.last(), QStringLiteral("Presione reiniciar para jugar una nueva partida"));
+    QCOMPARE(cell(&window, 6)->text(), QString());
+}
+
+void BoardKeysTest::focusMarkShowsOnlyOnTheFocusedCell()
+{
+    TestRig rig;
+    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QImage first = rendered(cell(&window, 0));
+    const QImage second = rendered(cell(&window, 1));
+    tabToTheBoard(&window);
+    QVERIFY(rendered(cell(&window, 0)) != first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(rendered(cell(&window, 0)), first);
+    QVERIFY(rendered(cell(&window, 1)) != second);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(rendered(cell(&window, 1)), second);
+}
+
+QTEST_MAIN(BoardKeysTest)
+#include "tst_boardkeys.moc"
