@@ -8,8 +8,13 @@
 
 #include <QApplication>
 
-int runProgram(QApplication &app, const std::function<void(QWidget *splash)> &splashShown)
+int runProgram(QApplication &app)
 {
+    // The desktop matches the windows to the menu entry by its name: Wayland takes it as the
+    // app id, X as the class in WM_CLASS, which Qt makes of the application's name.
+    const QString desktopEntry = QStringLiteral("com.quenvex.Bolmira");
+    QGuiApplication::setDesktopFileName(desktopEntry);
+    QCoreApplication::setApplicationName(desktopEntry);
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
 
@@ -18,8 +23,6 @@ int runProgram(QApplication &app, const std::function<void(QWidget *splash)> &sp
     NativeStore store;
     NativeLauncher launcher;
     Windows windows(messages, programEnd, store, launcher);
-    frmSplash &splash = windows.show<frmSplash>();
-    if (splashShown)
-        splashShown(&splash);
+    windows.show<frmSplash>();
     return app.exec();
 }

@@ -22,23 +22,29 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+xcb_intern_atom_cookie_t askForAtom(xcb_connection_t *connection, const char *name)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return result;
 }
 
-// Reads the window manager's changes of a window's frame from X's property notices.
+// Reads the window manager's changes of a window's frame from X's property notices. The
+// atom's name is sent at construction and its number read at the first event, so that no
+// start waits for the answer.
 class FrameNotices : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    FrameNotices(QObject *owner, xcb_atom_t frameExtents, std::function<void(WId)> changed)
+    FrameNotices(QObject *owner, xcb_connection_t *connection, std::function<void(WId)> changed)
         : QObject(owner)
-        , m_frameExtents(frameExtents)
+        , m_connection(connection)
+        , m_frameExtentsRequest(askForAtom(connection, "_NET_FRAME_EXTENTS"))
         , m_changed(std::move(changed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -46,13 +52,22 @@ public:
 
     ~FrameNotices() override
     {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (!QCoreApplication::instance())
+            return;
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (m_asked)
+            xcb_discard_reply(m_connection, m_frameExtentsRequest.sequence);
     }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
         if (eventType != "xcb_generic_event_t")
+            return false;
+        if (m_asked) {
+            m_asked = false;
+            m_frameExtents = atom(m_connection, m_frameExtentsRequest);
+        }
+        if (m_frameExtents == XCB_ATOM_NONE)
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
@@ -67,7 +82,10 @@ public:
     }
 
 private:
-    xcb_atom_t m_frameExtents;
+    xcb_connection_t *m_connection;
+    xcb_intern_atom_cookie_t m_frameExtentsRequest;
+    bool m_asked = true;
+    xcb_atom_t m_frameExtents = XCB_ATOM_NONE;
     std::function<void(WId)> m_changed;
 };
 
@@ -80,9 +98,14 @@ void keepOutOfTaskBar(QWidget *window)
     xcb_connection_t *x = connection();
     if (!x)
         return;
-    const xcb_atom_t skipTaskBar = atom(x, "_NET_WM_STATE_SKIP_TASKBAR");
-    xcb_change_property(x, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()),
-                        atom(x, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
+    // Both names go out before either answer is awaited: one round trip to the server, which
+    // the splash's first frame would otherwise wait for twice.
+    const xcb_intern_atom_cookie_t state = askForAtom(x, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t skip = askForAtom(x, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t stateAtom = atom(x, state);
+    const xcb_atom_t skipTaskBar = atom(x, skip);
+    xcb_change_property(x, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), stateAtom,
+                        XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
     xcb_flush(x);
 }
 
@@ -91,7 +114,5 @@ void watchFrameChanges(QObject *owner, std::function<void(WId)> changed)
     xcb_connection_t *x = connection();
     if (!x)
         return;
-    const xcb_atom_t frameExtents = atom(x, "_NET_FRAME_EXTENTS");
-    if (frameExtents != XCB_ATOM_NONE)
-        new FrameNotices(owner, frameExtents, std::move(changed));
+    new FrameNotices(owner, x, std::move(changed));
 }

@@ -1,7 +1,4 @@
-// The reference for the splash: a plain Qt Widgets window of the splash's size, until its
-// first frame is on screen.
-
-#include "firstframe.h"
+// The reference for the splash: a plain Qt Widgets window of the splash's size.
 
 #include <QApplication>
 #include <QWidget>
@@ -12,7 +9,6 @@ int main(int argc, char *argv[])
 
     QWidget window;
     window.setFixedSize(484, 309);
-    afterFirstFrame(&window, reportStartUpAndQuit);
     window.show();
     return app.exec();
 }

@@ -6,7 +6,3 @@ class QWidget;
 
 // Runs `then` once `window` has painted its first frame and handed it to the window system.
 void afterFirstFrame(QWidget *window, std::function<void()> then);
-
-// Prints "first_frame_ms T", T being the time since bench/launch started this process,
-// and leaves the event loop.
-void reportStartUpAndQuit();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing Bolmira need; with `bench`
-# also the virtual display its benchmark runs on, and with `test` all its tests need.
+# also the virtual display its benchmark runs on, with `peer` that and the game the
+# benchmark measures Bolmira against, and with `test` all its tests need.
 # Only what is missing is installed, so a second run does nothing.
 set -euo pipefail
 
@@ -12,15 +13,21 @@ packages=(
     fonts-liberation fonts-dejavu-core
 )
 mode=${1:-play}
-# To benchmark as well: the display the measured windows are shown on.
-if [ "$mode" = bench ] || [ "$mode" = test ]; then
-    packages+=(xvfb xauth)
+# To benchmark as well: the display the measured windows are shown on, the extension that
+# reports their first frames, and a session bus.
+if [ "$mode" = bench ] || [ "$mode" = peer ] || [ "$mode" = test ]; then
+    packages+=(xvfb xauth libxcb-damage0-dev dbus-daemon)
 fi
-# To test as well: real windows, the accessibility bus and a client of it that types through
-# XTest, the Windows build under Wine, the fuzzer, the package.
+# Debian's bovo, measured as a peer only when asked for.
+if [ "$mode" = peer ]; then
+    packages+=(bovo)
+fi
+# To test as well: real windows on X and on Wayland, the accessibility bus and a client of it
+# that types through XTest, the Windows build under Wine, the fuzzer, the package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
+        weston qt6-wayland
         dbus-daemon at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
         g++-mingw-w64-x86-64-win32 wine wine64
         clang libclang-rt-14-dev

@@ -53,4 +53,5 @@ apt-get install --simulate --no-install-recommends "$package" >/dev/null 2>&1 \
 echo "package $(basename "$package") matches the tree; depends on: $depends"
 
 dpkg-deb -x "$package" "$work/unpacked"
-"$here/with-display.sh" "$smoke" "$work/unpacked/usr/bin/bolmira" "$work/shots"
+"$here/with-display.sh" "$smoke" "$work/unpacked/usr/bin/bolmira" "$work/shots" \
+    "$work/unpacked/usr/share/applications/com.quenvex.Bolmira.desktop"

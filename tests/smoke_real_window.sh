@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Runs the real program on the X display it is given (tests/with-display.sh starts one): the
-# splash and then the mode selection "Bolmira Quenvex" must appear as real X windows. A
-# screenshot of each goes to $2.
+# splash and then the mode selection "Bolmira Quenvex" must appear as real X windows, both of
+# the class that the desktop entry $3 gives as its StartupWMClass, or is named by
+# (com.quenvex.Bolmira when none is given). A screenshot of each goes to $2.
 set -euo pipefail
 . "$(dirname "$0")/tools.sh"
-require xwininfo import
+require xwininfo xprop import
 program=$1
 shots=$2
+entry=${3:-com.quenvex.Bolmira.desktop}
+class=
+[ -f "$entry" ] && class=$(sed -n 's/^StartupWMClass=//p' "$entry" | head -n 1)
+[ -n "$class" ] || class=$(basename "$entry" .desktop)
 mkdir -p "$shots"
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display; run this under tests/with-display.sh"; exit 1; }
 export QT_QPA_PLATFORM=xcb
@@ -30,13 +35,21 @@ wait_for() {
     return 1
 }
 
+# The class as the X server holds it in the window's WM_CLASS, instance and class.
+expect_class() { # window, what it is
+    held=$(xprop -id "$1" WM_CLASS)
+    [ "$held" = "WM_CLASS(STRING) = \"bolmira\", \"$class\"" ] || { echo "FAIL: $2 has $held, not $class"; exit 1; }
+}
+
 # The splash has no caption; it is the program's 484 x 309 window.
-splash=$(wait_for '\("bolmira" "bolmira"\)  484x309') || { echo "FAIL: no splash window"; exit 1; }
+splash=$(wait_for '\("bolmira" "[^"]*"\)  484x309') || { echo "FAIL: no splash window"; exit 1; }
+expect_class "$splash" "the splash"
 import -window "$splash" "$shots/splash.png"
 echo "splash shown as window $splash"
 
 main=$(wait_for '"Bolmira Quenvex"') || { echo "FAIL: no mode-selection window"; exit 1; }
+expect_class "$main" "the mode selection"
 import -window "$main" "$shots/main.png"
 echo "mode selection shown as window $main"
-[ -z "$(viewable '\("bolmira" "bolmira"\)  484x309')" ] || { echo "FAIL: the splash is still shown"; exit 1; }
+[ -z "$(viewable '\("bolmira" "[^"]*"\)  484x309')" ] || { echo "FAIL: the splash is still shown"; exit 1; }
 echo "PASS"

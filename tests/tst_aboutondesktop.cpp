@@ -3,6 +3,7 @@
 #include "app/platform/launcher.h"
 #include "fakes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,15 +23,27 @@ private slots:
     {
         QTemporaryDir tools;
         const QString tool = tools.filePath(QStringLiteral("hardinfo"));
-        QFile script(tool);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n: > \"$0.ran\"\n");
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        writeTool(tool);
         qputenv("PATH", tools.path().toLocal8Bit());
 
         QVERIFY(messagesOfSysInfo().isEmpty());
         QTRY_VERIFY(QFile::exists(tool + QStringLiteral(".ran")));
+    }
+
+    // A PATH of "." would have the button start whatever lies where the game was started.
+    void aToolInTheCurrentFolderIsNotStarted()
+    {
+        QTemporaryDir current;
+        const QString tool = current.filePath(QStringLiteral("hardinfo"));
+        writeTool(tool);
+        qputenv("PATH", ".");
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+
+        const QStringList shown = messagesOfSysInfo();
+        QVERIFY(QDir::setCurrent(saved));
+        QCOMPARE(shown, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+        QVERIFY(!QFile::exists(tool + QStringLiteral(".ran")));
     }
 
     void withoutAToolTheButtonSaysSo()
@@ -42,6 +55,16 @@ private slots:
     }
 
 private:
+    // A tool that leaves a file beside itself when it runs.
+    static void writeTool(const QString &path)
+    {
+        QFile script(path);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n: > \"$0.ran\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
     // Presses "&Info del sisitema..." and returns the messages shown.
     static QStringList messagesOfSysInfo()
     {

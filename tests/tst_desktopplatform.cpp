@@ -135,6 +135,35 @@ private slots:
         QCOMPARE(QString::fromStdString(keyVal), tools.filePath(QStringLiteral("hardinfo")));
     }
 
+    // A tool in the current folder, or below it, is found only through an absolute entry.
+    void theSearchSkipsFoldersThatAreNotAbsolute_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("an empty entry") << QStringLiteral(":") << QString();
+        QTest::newRow("the current folder") << QStringLiteral(".") << QString();
+        QTest::newRow("a folder below it") << QStringLiteral("bin") << QString();
+        QTest::newRow("a dotted folder below it") << QStringLiteral("./bin") << QString();
+        QTest::newRow("relative entries before an absolute one") << QStringLiteral(".:bin:CWD/bin")
+                                                                 << QStringLiteral("CWD/bin/hardinfo");
+    }
+
+    void theSearchSkipsFoldersThatAreNotAbsolute()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, found);
+        QTemporaryDir current;
+        QVERIFY(QDir(current.path()).mkdir(QStringLiteral("bin")));
+        writeScript(current.filePath(QStringLiteral("hardinfo")), "");
+        writeScript(current.filePath(QStringLiteral("bin/hardinfo")), "");
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+
+        const std::string tool = findProgram(DesktopStore::tools, path.replace(QStringLiteral("CWD"), current.path()).toStdString());
+        QVERIFY(QDir::setCurrent(saved));
+        QCOMPARE(QString::fromStdString(tool), found.replace(QStringLiteral("CWD"), current.path()));
+    }
+
     void theStoreGivesThePathAsAStringWithItsTerminator()
     {
         QTemporaryDir tools;

@@ -33,8 +33,9 @@ std::string findProgram(std::span<const char *const> names, const std::string &s
         std::istringstream folders(searchPath);
         std::string folder;
         while (std::getline(folders, folder, ':')) {
-            // An empty entry would mean the current folder, which is no place to look for a tool.
-            if (folder.empty())
+            // An entry that is not absolute ("", ".", "bin") names a folder relative to wherever the
+            // program was started, which is no place to look for a tool.
+            if (folder.empty() || folder.front() != '/')
                 continue;
             const std::string path = folder + '/' + name;
             if (isExecutableFile(path))

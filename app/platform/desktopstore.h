@@ -27,5 +27,5 @@ private:
 };
 
 // The full path of the first of `names` found as an executable file in a folder of `searchPath`,
-// a colon-separated list like the PATH variable; empty when none is.
+// a colon-separated list like the PATH variable; empty when none is. Only absolute folders count.
 std::string findProgram(std::span<const char *const> names, const std::string &searchPath);
