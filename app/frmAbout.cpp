@@ -2,18 +2,19 @@
 
 #include "app/platform/keyvalue.h"
 #include "app/platform/launcher.h"
-#include "app/resources.h"
-#include "app/taskbar.h"
+#include "app/windowmanager.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/twips.h"
+#include "resources/pictures.h"
 #include "version.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -28,20 +29,10 @@ QString text(const std::string &bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect twips)
-{
-    auto *button = new CaptionButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(twips));
-    return button;
-}
-
 // Labels draw their text from the top left and wrap it within their width.
-QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect twips)
+QLabel *label(QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsRect(twips));
+    auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     setLayoutColors(label, systemColor::buttonFace, systemColor::buttonText);
@@ -63,23 +54,36 @@ frmAbout::frmAbout(Windows &windows)
     setWindowIcon(iconOf(WindowIcon::About));
     keepOutOfTaskBar(this);
 
-    cmdOK = button(this, "cmdOK", QStringLiteral("OK"), {4245, 2520, 1260, 345});
-    cmdSysInfo = button(this, "cmdSysInfo", QStringLiteral("&Info del sisitema..."), {4260, 3000, 1245, 465});
-    Label1 = label(this, "Label1", QStringLiteral("#"), {240, 120, 495, 855});
-    lblTitle = label(this, "lblTitle", QStringLiteral("Quenvex Bolmira"), {1080, 240, 3885, 480});
-    lblVersion = label(this, "lblVersion", QStringLiteral("Versión auto displayed"), {1050, 780, 3885, 225});
-    lblDescription = label(this, "lblDescription",
-                           QStringLiteral("Muchas gracias por usar este programa. Para más información, ayuda, "
-                                          "trucos y más visite www.quenvex.com"),
-                           {1050, 1125, 3885, 1170});
-    lblDisclaimer = label(this, "lblDisclaimer",
-                          QStringLiteral("Advertencia: copia prohibida sin permiso."),
-                          {255, 2625, 3870, 825});
+    cmdOK = new CaptionButton(QString(), this);
+    cmdSysInfo = new CaptionButton(QString(), this);
+    Label1 = label(this);
+    lblTitle = label(this);
+    lblVersion = label(this);
+    lblDescription = label(this);
+    lblDisclaimer = label(this);
+    const LayoutRow rows[] = {
+        // control, caption, {Left, Top, Width, Height}
+        {cmdOK, "OK", {4245, 2520, 1260, 345}},
+        {cmdSysInfo, "&Info del sisitema...", {4260, 3000, 1245, 465}},
+        {Label1, "#", {240, 120, 495, 855}},
+        {lblTitle, "Quenvex Bolmira", {1080, 240, 3885, 480}},
+        {lblVersion, "Versión auto displayed", {1050, 780, 3885, 225}},
+        {lblDescription, "Muchas gracias por usar este programa. Para más información, ayuda, "
+                         "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}},
+        {lblDisclaimer, "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
+    };
+    for (const LayoutRow &row : rows)
+        place(row);
     // The white line lies under the grey one and shows below it: an etched separator.
     Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
     Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);
-    Line1[0]->setObjectName(QStringLiteral("Line1(0)"));
-    Line1[1]->setObjectName(QStringLiteral("Line1(1)"));
+    const std::pair<QObject *, const char *> named[] = {
+        {cmdOK, "cmdOK"}, {cmdSysInfo, "cmdSysInfo"}, {Label1, "Label1"}, {lblTitle, "lblTitle"},
+        {lblVersion, "lblVersion"}, {lblDescription, "lblDescription"}, {lblDisclaimer, "lblDisclaimer"},
+        {Line1[0], "Line1(0)"}, {Line1[1], "Line1(1)"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
 
     Label1->setFont(layoutFont(QStringLiteral("Times New Roman"), 36));
     for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})

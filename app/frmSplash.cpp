@@ -1,12 +1,12 @@
 #include "app/frmSplash.h"
 
 #include "app/frmMain.h"
-#include "app/resources.h"
-#include "app/taskbar.h"
+#include "app/windowmanager.h"
 #include "app/windows.h"
 #include "game/controls.h"
 #include "game/layout.h"
 #include "game/twips.h"
+#include "resources/pictures.h"
 #include "version.h"
 
 #include <QFrame>
@@ -14,16 +14,15 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr quint32 purple = 0x00800080;
 constexpr quint32 darkGreen = 0x00004000;
 
-struct LabelRow {
-    QLabel **control;
-    const char *name;
-    const char *caption;
-    QRect twips;
+struct LabelStyle {
+    QLabel *label;
     Qt::Alignment alignment;
     bool sizeFollowsCaption;
     QFont font;
@@ -34,17 +33,14 @@ QFont arial(qreal points, int weight = 400)
     return layoutFont(QStringLiteral("Arial"), points, weight);
 }
 
-QLabel *createLabel(QWidget *frame, const LabelRow &row)
+// Call it once the label has its caption and its rectangle.
+void styleLabel(const LabelStyle &row)
 {
-    auto *label = new QLabel(QString::fromUtf8(row.caption), frame);
-    label->setObjectName(QLatin1String(row.name));
-    label->setGeometry(twipsRect(row.twips));
-    label->setAlignment(row.alignment | Qt::AlignTop);
-    label->setFont(row.font);
-    setLayoutColors(label, darkGreen, systemColor::highlightText);
+    row.label->setAlignment(row.alignment | Qt::AlignTop);
+    row.label->setFont(row.font);
+    setLayoutColors(row.label, darkGreen, systemColor::highlightText);
     if (row.sizeFollowsCaption)
-        fitToCaption(label);
-    return label;
+        fitToCaption(row.label);
 }
 
 } // namespace
@@ -63,32 +59,45 @@ frmSplash::frmSplash(Windows &windows)
     setAccessibleName(QStringLiteral("Bolmira"));
 
     Frame1 = new QFrame(this);
-    Frame1->setGeometry(twipsRect(120, 60, 7080, 4515));
+    imgLogo = new QLabel(Frame1);
+    for (QLabel **label : {&lblLicenseTo, &lblCompanyProduct, &lblProductName, &lblPlatform, &lblVersion,
+                           &lblCopyright, &lblCompany, &lblWarning})
+        *label = new QLabel(Frame1);
+    const LayoutRow rows[] = {
+        // control, caption, {Left, Top, Width, Height}; all but Frame1 lie inside Frame1
+        {Frame1, nullptr, {120, 60, 7080, 4515}},
+        {imgLogo, nullptr, {360, 795, 1455, 1545}},
+        {lblLicenseTo, "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}},
+        {lblCompanyProduct, "Quenvex™", {2355, 705, 1995, 435}},
+        {lblProductName, "Bolmira", {2400, 1140, 2220, 675}},
+        {lblPlatform, "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}},
+        {lblVersion, "Version ", {5910, 2700, 945, 285}},
+        {lblCopyright, "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}},
+        {lblCompany, "Quenvex Company", {4560, 3270, 2415, 255}},
+        {lblWarning, "Advertencia: este programa está protegido por las leyes de derechos de autor.",
+         {240, 3660, 6735, 195}},
+    };
+    for (const LayoutRow &row : rows)
+        place(row);
+
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     setLayoutColors(Frame1, darkGreen, systemColor::buttonText);
-
-    imgLogo = new QLabel(Frame1);
-    imgLogo->setGeometry(twipsRect(360, 795, 1455, 1545));
     imgLogo->setPixmap(logoPicture());
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
-
-    // Positions are inside Frame1.
-    const LabelRow labels[] = {
-        // control, name, caption, {Left, Top, Width, Height}, alignment, size follows caption, font
-        {&lblLicenseTo, "lblLicenseTo", "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}, Qt::AlignRight, false, arial(8.25)},
-        {&lblCompanyProduct, "lblCompanyProduct", "Quenvex™", {2355, 705, 1995, 435}, Qt::AlignLeft, true, arial(18, 700)},
-        {&lblProductName, "lblProductName", "Bolmira", {2400, 1140, 2220, 675}, Qt::AlignLeft, true,
-         layoutFont(QStringLiteral("Verdana"), 27.75, 700)},
-        {&lblPlatform, "lblPlatform", "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}, Qt::AlignRight, true, arial(12, 700)},
-        {&lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}, Qt::AlignRight, true, arial(12, 700)},
-        {&lblCopyright, "lblCopyright", "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
-        {&lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}, Qt::AlignLeft, false, arial(8.25)},
-        {&lblWarning, "lblWarning", "Advertencia: este programa está protegido por las leyes de derechos de autor.",
-         {240, 3660, 6735, 195}, Qt::AlignLeft, false, arial(8.25)},
+    const LabelStyle styles[] = {
+        // label, alignment, size follows caption, font
+        {lblLicenseTo, Qt::AlignRight, false, arial(8.25)},
+        {lblCompanyProduct, Qt::AlignLeft, true, arial(18, 700)},
+        {lblProductName, Qt::AlignLeft, true, layoutFont(QStringLiteral("Verdana"), 27.75, 700)},
+        {lblPlatform, Qt::AlignRight, true, arial(12, 700)},
+        {lblVersion, Qt::AlignRight, true, arial(12, 700)},
+        {lblCopyright, Qt::AlignLeft, false, arial(8.25)},
+        {lblCompany, Qt::AlignLeft, false, arial(8.25)},
+        {lblWarning, Qt::AlignLeft, false, arial(8.25)},
     };
-    for (const LabelRow &row : labels)
-        *row.control = createLabel(Frame1, row);
+    for (const LabelStyle &row : styles)
+        styleLabel(row);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1500);
@@ -96,9 +105,14 @@ frmSplash::frmSplash(Windows &windows)
     connect(Timer1, &QTimer::timeout, this, &frmSplash::tick);
     Timer1->start();
 
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    const std::pair<QObject *, const char *> named[] = {
+        {Frame1, "Frame1"}, {imgLogo, "imgLogo"}, {lblLicenseTo, "lblLicenseTo"},
+        {lblCompanyProduct, "lblCompanyProduct"}, {lblProductName, "lblProductName"}, {lblPlatform, "lblPlatform"},
+        {lblVersion, "lblVersion"}, {lblCopyright, "lblCopyright"}, {lblCompany, "lblCompany"},
+        {lblWarning, "lblWarning"}, {Timer1, "Timer1"},
+    };
+    for (const auto &[control, name] : named)
+        control->setObjectName(QLatin1String(name));
 
     keepOutOfTaskBar(this);
     load();

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "game/messages.h"
 
 #include <memory>
 
 class QMessageBox;
-
-// Shows a message to the user and returns once the user has closed it.
-class Messages
-{
-public:
-    virtual ~Messages() = default;
-    virtual void show(const QString &text) = 0;
-};
 
 // The program's message box: modal to the whole application, caption "Bolmira", OK only, no icon.
 class MessageBoxes : public Messages

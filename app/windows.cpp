@@ -1,19 +1,25 @@
 #include "app/windows.h"
 
-#include "app/framenotices.h"
+#include "app/frmAbout.h"
+#include "app/windowmanager.h"
+#include "game/frmUnoVsUno.h"
+#include "players/randomfractions.h"
+#include "versus/frmVSMaquina.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
-Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher)
+Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
+                 FractionSources fractionSources)
     : m_messages(messages)
     , m_programEnd(programEnd)
     , m_store(store)
     , m_launcher(launcher)
+    , m_fractionSources(std::move(fractionSources))
 {
-    connect(new FrameNotices(this), &FrameNotices::frameChanged, this, [this](WId id) {
+    watchFrameChanges(this, [this](WId id) {
         if (QWidget *window = QWidget::find(id))
             centreWithNewFrame(window);
     });
@@ -23,6 +29,34 @@ Windows::~Windows()
 {
     for (auto &[type, window] : m_windows)
         delete window.data();
+}
+
+template <>
+frmUnoVsUno *Windows::create<frmUnoVsUno>()
+{
+    return new frmUnoVsUno(*this, m_messages);
+}
+
+template <>
+frmVSMaquina *Windows::create<frmVSMaquina>()
+{
+    m_versusFractions = m_fractionSources ? m_fractionSources() : std::make_unique<RandomFractions>();
+    return new frmVSMaquina(*this, m_messages, *m_versusFractions);
+}
+
+void Windows::showAbout()
+{
+    show<frmAbout>();
+}
+
+void Windows::showTwoPlayer()
+{
+    show<frmUnoVsUno>();
+}
+
+void Windows::showVersus()
+{
+    show<frmVSMaquina>();
 }
 
 void Windows::endProgram()

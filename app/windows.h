@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/messages.h"
+#include "game/navigator.h"
+#include "players/fractionsource.h"
 
 #include <QHash>
 #include <QMargins>
@@ -8,21 +10,30 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 
 class Launcher;
 class SystemStore;
+class frmUnoVsUno;
+class frmVSMaquina;
 
 // The window rules: one instance per window class, created the first time it is
 // shown, shown modeless and without an owner, brought to the front when shown again.
 // The program ends when, after the running handler has returned, no window is open.
-class Windows : public QObject
+class Windows : public QObject, public Navigator
 {
     Q_OBJECT
 
 public:
-    Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher);
+    // Makes the fraction source of a computer window as it loads.
+    using FractionSources = std::function<std::unique_ptr<FractionSource>()>;
+
+    // Without `fractionSources` each computer window draws from the program's generator.
+    Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
+            FractionSources fractionSources = {});
     ~Windows() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
@@ -31,7 +42,7 @@ public:
     {
         W *window = find<W>();
         if (!window) {
-            window = new W(*this);
+            window = create<W>();
             adopt(window);
         }
         present(window);
@@ -51,13 +62,21 @@ public:
     SystemStore &store() const { return m_store; }
     Launcher &launcher() const { return m_launcher; }
 
-    // Ends the program at once, whatever windows are open.
-    void endProgram();
+    void showAbout() override;
+    void showTwoPlayer() override;
+    void showVersus() override;
+    void endProgram() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A new window of class W, given what it needs.
+    template <class W>
+    W *create()
+    {
+        return new W(*this);
+    }
     void adopt(QWidget *window);
     // Moves the window so that the given frame around it is centred on the screen.
     void centre(QWidget *window, QMargins frame);
@@ -72,8 +91,15 @@ private:
     ProgramEnd &m_programEnd;
     SystemStore &m_store;
     Launcher &m_launcher;
+    FractionSources m_fractionSources;
+    std::unique_ptr<FractionSource> m_versusFractions;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
     // The windows on their first showing, with the frame they were last centred with.
     QHash<QObject *, QMargins> m_placing;
     bool m_ended = false;
 };
+
+template <>
+frmUnoVsUno *Windows::create<frmUnoVsUno>();
+template <>
+frmVSMaquina *Windows::create<frmVSMaquina>();

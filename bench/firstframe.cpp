@@ -1,4 +1,4 @@
-#include "bench/firstframe.h"
+#include "firstframe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include "app/platform/launcher.h"
 #include "app/platform/nativestore.h"
 #include "app/windows.h"
-#include "bench/firstframe.h"
+#include "firstframe.h"
 #include "game/frmUnoVsUno.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "app/windows.h"
 #include "game/board.h"
 #include "game/controls.h"
+#include "gamecontrols.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QApplication>
@@ -62,17 +63,17 @@ int crosses(const Board &board)
 // The tick's duration; a negative one when it did not place exactly one "X".
 double microsecondsOfOneTick(frmVSMaquina &window, const Road &road)
 {
-    window.restartButton()->click();
-    const Board board = boardFromString(road.board);
+    restartButton(window)->click();
+    const Board arranged = boardFromString(road.board);
     for (int i = 0; i < 9; ++i)
-        window.cell(i)->setText(text(board[i]));
+        cell(window, i)->setText(text(arranged[i]));
     // The repaints of this set-up are not the move's.
     QCoreApplication::processEvents();
 
     const auto start = std::chrono::steady_clock::now();
-    QMetaObject::invokeMethod(window.replyTimer(), "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(replyTimer(window), "timeout", Qt::DirectConnection);
     const auto end = std::chrono::steady_clock::now();
-    if (crosses(window.board()) != crosses(board) + 1)
+    if (crosses(board(window)) != crosses(arranged) + 1)
         return -1;
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
@@ -89,11 +90,11 @@ int main(int argc, char *argv[])
     NativeLauncher launcher;
     Windows windows(messages, programEnd, store, launcher);
     frmVSMaquina &window = windows.show<frmVSMaquina>();
-    window.userStarts()->setChecked(true);
+    userStarts(window)->setChecked(true);
     QCoreApplication::processEvents();
 
     for (const Road &road : roads) {
-        window.level(road.level)->setChecked(true);
+        level(window, road.level)->setChecked(true);
         std::vector<double> times;
         for (int i = 0; i < repetitions; ++i)
             times.push_back(microsecondsOfOneTick(window, road));

@@ -1,10 +1,8 @@
 #include "game/frmUnoVsUno.h"
 
-#include "app/resources.h"
-#include "app/windows.h"
 #include "game/controls.h"
 #include "game/results.h"
-#include "versus/frmVSMaquina.h"
+#include "resources/pictures.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -21,18 +19,15 @@ const GameWindowLayout twoPlayerLayout = {
 
 } // namespace
 
-frmUnoVsUno::frmUnoVsUno(Windows &windows)
-    : GameWindow(windows, twoPlayerLayout)
+frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
+    : GameWindow(navigator, messages, twoPlayerLayout)
 {
     setWindowIcon(iconOf(WindowIcon::UnoVsUno));
-    for (auto &row : markGrid)
-        row.fill(' ');
-
     for (int i = 0; i < 9; ++i)
         connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, &frmUnoVsUno::restart);
     connect(mnuAgain, &QAction::triggered, this, &frmUnoVsUno::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_windows.show<frmVSMaquina>(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showVersus(); });
 }
 
 void frmUnoVsUno::restart()
@@ -40,20 +35,19 @@ void frmUnoVsUno::restart()
     gameOver = false;
     for (ClickableLabel *cell : lbl)
         cell->clear();
-    for (auto &row : markGrid)
-        row.fill(' ');
+    markGrid.fill(Mark::None);
 }
 
 void frmUnoVsUno::cellClicked(int index)
 {
     if (gameOver) {
-        m_windows.messages().show(restartReminder());
+        m_messages.show(restartReminder());
         return;
     }
     if (lbl[index]->text().isEmpty()) {
         const Mark mark = circleTurn ? Mark::Circle : Mark::Cross;
         lbl[index]->setText(text(mark));
-        markGrid[index / 3][index % 3] = text(mark).at(0).toLatin1();
+        markGrid[index] = mark;
         circleTurn = !circleTurn;
     }
     checkResult();
@@ -62,15 +56,7 @@ void frmUnoVsUno::cellClicked(int index)
 // Rows and columns come from the grid, the diagonals from the captions.
 void frmUnoVsUno::checkResult()
 {
-    const Mark winner = lineScan(gridBoard(), captions());
+    const Mark winner = lineScan(markGrid, captions());
     if (winner != Mark::None)
         announceWin(winner);
-}
-
-Board frmUnoVsUno::gridBoard() const
-{
-    Board board{};
-    for (int i = 0; i < 9; ++i)
-        board[i] = markFromText(QString(QLatin1Char(markGrid[i / 3][i % 3])));
-    return board;
 }

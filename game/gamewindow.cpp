@@ -1,7 +1,5 @@
 #include "game/gamewindow.h"
 
-#include "app/frmAbout.h"
-#include "app/windows.h"
 #include "game/boardkeys.h"
 #include "game/controls.h"
 #include "game/layout.h"
@@ -35,30 +33,23 @@ const LineEnds lineEnds[6] = {
     {0, 840, 840, 840},
 };
 
-struct LabelRow {
-    QLabel *label;
-    const char *caption;
-    QRect twips;
-    QFont font;
-};
-
 QFont tahoma()
 {
     return layoutFont(QStringLiteral("Tahoma"), 15.75);
 }
 
-void place(const LabelRow &row)
+void styleLabel(QLabel *label, const QFont &font, Qt::Alignment alignment)
 {
-    row.label->setText(QString::fromUtf8(row.caption));
-    row.label->setGeometry(twipsRect(row.twips));
-    row.label->setFont(row.font);
-    setLayoutColors(row.label, systemColor::buttonFace, systemColor::buttonText);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    setLayoutColors(label, systemColor::buttonFace, systemColor::buttonText);
 }
 
 } // namespace
 
-GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
-    : m_windows(windows)
+GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout)
+    : m_navigator(navigator)
+    , m_messages(messages)
 {
     setWindowTitle(QStringLiteral("Bolmira!!!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -78,8 +69,8 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
             twips.setWidth(layout.firstCellWidth);
         const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
         lbl[i] = new ClickableLabel(where, QStringLiteral("vacía"), client);
-        place({lbl[i], "", twips, tahoma()});
-        lbl[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        place({lbl[i], "", twips});
+        styleLabel(lbl[i], tahoma(), Qt::AlignHCenter | Qt::AlignTop);
     }
 
     Label2 = new QLabel(client);
@@ -88,24 +79,25 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     lblX = new ValueLabel(QStringLiteral("Puntos de la cruz"), QStringLiteral("0"), client);
     lblO = new ValueLabel(QStringLiteral("Puntos del círculo"), QStringLiteral("0"), client);
     Label1 = new QLabel(client);
-    const LabelRow labels[] = {
-        // label, caption, {Left, Top, Width, Height}, font
-        {Label2, "X", {120, 360, 255, 375}, tahoma()},
-        {Label3, "O", {600, 360, 255, 375}, tahoma()},
-        {lblX, "", {120, 960, 255, 375}, windowFont()},
-        {lblO, "", {600, 960, 255, 375}, windowFont()},
-        {Label1, "www.quenvex.com", layout.webAddress, layoutFont(QStringLiteral("IceAgeD"), 12)},
+    cmdReiniciar = new CaptionButton(QString(), client);
+    Command1 = new CaptionButton(QString(), client);
+    const LayoutRow rows[] = {
+        // control, caption, {Left, Top, Width, Height}
+        {Label2, "X", {120, 360, 255, 375}},
+        {Label3, "O", {600, 360, 255, 375}},
+        {lblX, "", {120, 960, 255, 375}},
+        {lblO, "", {600, 960, 255, 375}},
+        {Label1, "www.quenvex.com", layout.webAddress},
+        {cmdReiniciar, "Jugar de nuevo", {3120, 360, 975, 495}},
+        {Command1, layout.switchCaption, layout.switchButton},
     };
-    for (const LabelRow &row : labels) {
+    for (const LayoutRow &row : rows)
         place(row);
-        row.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    cmdReiniciar = new CaptionButton(QStringLiteral("Jugar de nuevo"), client);
-    cmdReiniciar->setGeometry(twipsRect(3120, 360, 975, 495));
-    Command1 = new CaptionButton(QString::fromUtf8(layout.switchCaption), client);
-    Command1->setGeometry(twipsRect(layout.switchButton));
+    styleLabel(Label2, tahoma(), Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(Label3, tahoma(), Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(lblX, windowFont(), Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(lblO, windowFont(), Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(Label1, layoutFont(QStringLiteral("IceAgeD"), 12), Qt::AlignHCenter | Qt::AlignTop);
     // Enter presses the button that has the focus, as Space does.
     cmdReiniciar->setAutoDefault(true);
     Command1->setAutoDefault(true);
@@ -128,8 +120,8 @@ GameWindow::GameWindow(Windows &windows, const GameWindowLayout &layout)
     mnuAbout = fwefw->addAction(QStringLiteral("Acerca..."));
     mnuAbout->setShortcut(Qt::Key_F1);
 
-    connect(mnuAbout, &QAction::triggered, this, [this] { m_windows.show<frmAbout>(); });
-    connect(mnuEnd, &QAction::triggered, this, [this] { m_windows.endProgram(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { m_navigator.showAbout(); });
+    connect(mnuEnd, &QAction::triggered, this, [this] { m_navigator.endProgram(); });
 
     nameControls();
     cmdReiniciar->setFocus();
@@ -162,7 +154,7 @@ Board GameWindow::captions() const
 void GameWindow::announceWin(Mark winner)
 {
     gameOver = true;
-    m_windows.messages().show(winMessage(winner));
+    m_messages.show(winMessage(winner));
     if (winner == Mark::Cross)
         AddPointX();
     else

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/messages.h"
+#include "game/navigator.h"
 
 #include <QMainWindow>
 
@@ -13,7 +15,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class Windows;
 
 // What differs between the two game windows' layouts; everything else they share.
 struct GameWindowLayout {
@@ -31,9 +32,7 @@ class GameWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    GameWindow(Windows &windows, const GameWindowLayout &layout);
-
-    bool isGameOver() const { return gameOver; }
+    GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout);
 
 protected:
     // The cells' captions as a board.
@@ -45,7 +44,8 @@ protected:
     void AddPointO();
     void AddPointX();
 
-    Windows &m_windows;
+    Navigator &m_navigator;
+    Messages &m_messages;
     bool gameOver = false;
 
     std::array<ClickableLabel *, 9> lbl{};

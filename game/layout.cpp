@@ -1,6 +1,10 @@
 #include "game/layout.h"
 
+#include "game/twips.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -68,4 +72,16 @@ void setLayoutColors(QWidget *control, quint32 back, quint32 fore)
     palette.setColor(QPalette::WindowText, layoutColor(fore));
     control->setPalette(palette);
     control->setAutoFillBackground(true);
+}
+
+void place(const LayoutRow &row)
+{
+    if (row.caption) {
+        const QString caption = QString::fromUtf8(row.caption);
+        if (auto *label = qobject_cast<QLabel *>(row.control))
+            label->setText(caption);
+        else if (auto *button = qobject_cast<QAbstractButton *>(row.control))
+            button->setText(caption);
+    }
+    row.control->setGeometry(twipsRect(row.twips));
 }

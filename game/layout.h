@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -28,3 +29,14 @@ QFont windowFont();
 
 // Paints the control's whole rectangle in `back` and its text in `fore`.
 void setLayoutColors(QWidget *control, quint32 back, quint32 fore);
+
+// A row of a window's layout table: a control, its caption (none for nullptr), and its
+// {Left, Top, Width, Height} in twips.
+struct LayoutRow {
+    QWidget *control;
+    const char *caption;
+    QRect twips;
+};
+
+// Gives the row's control, a label or a button, its caption, and puts it at its rectangle.
+void place(const LayoutRow &row);

@@ -1,13 +1,6 @@
 #pragma once
 
-// A source of random fractions u with 0 <= u < 1, one per draw.
-class FractionSource
-{
-public:
-    virtual ~FractionSource() = default;
-    virtual void seed(float secondsSinceMidnight) = 0;
-    virtual float next() = 0;
-};
+#include "players/fractionsource.h"
 
 // The cell a fraction picks: u * 8 rounded to the nearest whole number, an exact
 // half going to the even one. Cells 0 and 8 thus come at half the weight of the others.

@@ -1,16 +1,31 @@
 #include "players/randomfractions.h"
 
+#include <QTime>
+
 #include <bit>
+
+namespace {
+
+float secondsSinceMidnight()
+{
+    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+} // namespace
 
 float fractionFromBits(std::uint32_t bits)
 {
     return static_cast<float>(bits & 0xFFFFFFu) * 0x1p-24f;
 }
 
-void RandomFractions::seed(float secondsSinceMidnight)
+RandomFractions::RandomFractions()
+    : RandomFractions(secondsSinceMidnight())
 {
-    // Every distinct time of day, fractions of a second included, gives its own sequence.
-    m_engine.seed(std::bit_cast<std::uint32_t>(secondsSinceMidnight));
+}
+
+RandomFractions::RandomFractions(float secondsSinceMidnight)
+    : m_engine(std::bit_cast<std::uint32_t>(secondsSinceMidnight))
+{
 }
 
 float RandomFractions::next()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/celldraw.h"
+#include "players/fractionsource.h"
 
 #include <cstdint>
 #include <random>
@@ -13,7 +13,11 @@ float fractionFromBits(std::uint32_t bits);
 class RandomFractions : public FractionSource
 {
 public:
-    void seed(float secondsSinceMidnight) override;
+    // Seeded with the time of day it is made at; the program makes one as the computer window loads.
+    RandomFractions();
+    // Every distinct time of day, fractions of a second included, gives its own sequence.
+    explicit RandomFractions(float secondsSinceMidnight);
+
     float next() override;
 
 private:

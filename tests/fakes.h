@@ -1,28 +1,11 @@
 #pragma once
 
+#include "gamefakes.h"
+#include "systemfakes.h"
+
 #include "app/messages.h"
 #include "app/windows.h"
-#include "tests/systemfakes.h"
-
-#include <QStringList>
-
-#include <functional>
-
-// Records every message and acts as if OK was pressed at once. `onShow` runs while
-// the "box" is open, so a test can look at the window at that moment.
-class FakeMessages : public Messages
-{
-public:
-    void show(const QString &text) override
-    {
-        shown.append(text);
-        if (onShow)
-            onShow(text);
-    }
-
-    QStringList shown;
-    std::function<void(const QString &)> onShow;
-};
+#include "players/randomfractions.h"
 
 // Records the end of the program instead of ending the test.
 class FakeProgramEnd : public ProgramEnd
@@ -36,9 +19,17 @@ public:
 // The window rules with fakes in place of the message box, the end of the program, the
 // configuration store and the launcher.
 struct TestRig {
+    // Computer windows draw from `fractionSources`' sources, or from the program's generator.
+    explicit TestRig(Windows::FractionSources fractionSources = {})
+        : windows(messages, programEnd, store, launcher, std::move(fractionSources))
+    {
+    }
+
     FakeMessages messages;
     FakeProgramEnd programEnd;
     FakeStore store;
     FakeLauncher launcher;
-    Windows windows{messages, programEnd, store, launcher};
+    Windows windows;
+    // For the computer windows a test makes itself.
+    RandomFractions fractions;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/celldraw.h"
+#include "players/fractionsource.h"
 
 #include <QList>
 
@@ -13,8 +13,6 @@ public:
         : m_cells(std::move(cells))
     {
     }
-
-    void seed(float) override {}
 
     float next() override
     {

@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
 #include "app/platform/desktopstore.h"
 #include "app/platform/launcher.h"
-#include "tests/fakes.h"
+#include "fakes.h"
 
 #include <QDir>
 #include <QFile>

@@ -34,6 +34,9 @@ void BoardTest::lineScanFindsTheFirstCompleteLine_data()
     QTest::newRow("right column") << "X.O|X.O|..O" << Mark::Circle;
     QTest::newRow("falling diagonal") << "XO.|.XO|..X" << Mark::Cross;
     QTest::newRow("rising diagonal") << "X.O|XO.|O.X" << Mark::Circle;
+    QTest::newRow("rising diagonal beside an open falling one") << "XXO|XO.|O.." << Mark::Circle;
+    QTest::newRow("empty diagonals beside marks") << ".X.|O.O|.X." << Mark::None;
+    QTest::newRow("middle row and middle column at once") << "XOX|OOO|XOX" << Mark::Circle;
     QTest::newRow("two lines at once are one win") << "XXX|OX.|O.X" << Mark::Cross;
     QTest::newRow("an earlier line decides") << "OOO|XXX|..." << Mark::Circle;
     QTest::newRow("full board without a line") << "XOX|XOO|OXX" << Mark::None;

@@ -1,9 +1,8 @@
 // The board played from the keyboard in both game windows: its tab stop, the arrows, Space
 // and Enter on the focused cell, the digits and the keypad, and the focus mark.
-#include "fakes.h"
+#include "versusrig.h"
 
 #include "game/frmUnoVsUno.h"
-#include "versus/frmVSMaquina.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,13 +55,20 @@ QImage rendered(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The two-player window, shown, with fakes for what it is given.
+struct TwoPlayerRig {
+    TwoPlayerRig() { window.show(); }
+
+    FakeMessages messages;
+    FakeNavigator navigator;
+    frmUnoVsUno window{navigator, messages};
+};
+
 // The computer game window with the user to open each game and no reply pending.
-frmVSMaquina &userOpens(TestRig &rig)
+frmVSMaquina &userOpens(VersusRig &rig)
 {
-    frmVSMaquina &window = rig.windows.show<frmVSMaquina>();
-    window.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
-    window.findChild<QPushButton *>(QStringLiteral("cmdReiniciar"))->click();
-    return window;
+    rig.userOpens();
+    return rig.window;
 }
 
 } // namespace
@@ -102,8 +108,8 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
 {
     QFETCH(QList<int>, keys);
     QFETCH(int, cell);
-    TestRig rig;
-    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    TwoPlayerRig rig;
+    frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     tabToTheBoard(&window);
     QCOMPARE(focusedCell(&window), 0);
@@ -115,7 +121,7 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
 
 void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus()
 {
-    TestRig rig;
+    VersusRig rig;
     frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     tabToTheBoard(&window);
@@ -147,8 +153,8 @@ void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout()
     QFETCH(int, key);
     QFETCH(bool, keypad);
     QFETCH(int, cell);
-    TestRig rig;
-    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    TwoPlayerRig rig;
+    frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(marks(&window), markedOnly(cell, QStringLiteral("X")));
@@ -159,7 +165,7 @@ void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout()
 
 void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
 {
-    TestRig rig;
+    VersusRig rig;
     frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
@@ -178,7 +184,7 @@ void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
 
 void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
 {
-    TestRig rig;
+    VersusRig rig;
     frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
@@ -207,8 +213,8 @@ void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
 
 void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
 {
-    TestRig rig;
-    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    TwoPlayerRig rig;
+    frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const Qt::Key key : {Qt::Key_1, Qt::Key_4, Qt::Key_2, Qt::Key_5, Qt::Key_3})
         QTest::keyClick(QApplication::focusWidget(), key);
@@ -224,8 +230,8 @@ void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
 
 void BoardKeysTest::focusMarkShowsOnlyOnTheFocusedCell()
 {
-    TestRig rig;
-    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    TwoPlayerRig rig;
+    frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QImage first = rendered(cell(&window, 0));
     const QImage second = rendered(cell(&window, 1));

@@ -64,8 +64,7 @@ void CellDrawTest::fractionsStayBelowOne()
     QCOMPARE(fractionFromBits(0), 0.0f);
     QCOMPARE(fractionFromBits(0xFFFFFFFFu), 1.0f - 0x1p-24f);
 
-    RandomFractions fractions;
-    fractions.seed(43200.5f);
+    RandomFractions fractions(43200.5f);
     for (int i = 0; i < 100000; ++i) {
         const float u = fractions.next();
         QVERIFY(u >= 0.0f && u < 1.0f);
@@ -75,8 +74,7 @@ void CellDrawTest::fractionsStayBelowOne()
 void CellDrawTest::aSeedFixesTheSequence()
 {
     const auto sequence = [](float seconds) {
-        RandomFractions fractions;
-        fractions.seed(seconds);
+        RandomFractions fractions(seconds);
         QList<float> drawn;
         for (int i = 0; i < 20; ++i)
             drawn.append(fractions.next());
@@ -93,8 +91,7 @@ void CellDrawTest::aSeedFixesTheSequence()
 void CellDrawTest::seededGeneratorDrawsEveryCellAtItsWeight()
 {
     const int draws = 4000;
-    RandomFractions fractions;
-    fractions.seed(43200.5f);
+    RandomFractions fractions(43200.5f);
     std::array<int, 9> hits{};
     for (int i = 0; i < draws; ++i)
         ++hits[drawCell(fractions)];

@@ -4,7 +4,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "game/frmUnoVsUno.h"
-#include "tests/fakes.h"
+#include "fakes.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QDir>

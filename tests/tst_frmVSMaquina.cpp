@@ -1,8 +1,6 @@
 #include "ticks.h"
 #include "versusrig.h"
 
-#include "game/frmUnoVsUno.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +16,6 @@ private slots:
     void opensWithMediumSelectedAndTheComputerToMove();
     void difficultyOptionsFormOneGroup();
     void tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThenTheBoard();
-    void computerOpensHalfASecondAfterLoadWhateverCheck1Shows();
 
     void userMoveArmsOneReply();
     void clickOnAnOccupiedCellDoesNothing();
@@ -48,8 +45,7 @@ private slots:
     void fallbackGivesUpOnAFullBoardWhateverTheCount_data();
     void fallbackGivesUpOnAFullBoardWhateverTheCount();
     void tickDeliveredDuringATickIsNotHandled();
-
-    void bothGameWindowsOpenEachOtherAndKeepTheirGames();
+    void switchButtonAsksForTheTwoPlayerGame();
 };
 
 void frmVSMaquinaTest::opensWithMediumSelectedAndTheComputerToMove()
@@ -57,27 +53,26 @@ void frmVSMaquinaTest::opensWithMediumSelectedAndTheComputerToMove()
     VersusRig rig;
     frmVSMaquina &w = rig.window;
 
-    QCOMPARE(rows(w.board()), QStringLiteral("...|...|..."));
-    QVERIFY(!w.level(1)->isChecked());
-    QVERIFY(w.level(2)->isChecked());
-    QVERIFY(!w.level(3)->isChecked());
-    QCOMPARE(w.level(2)->text(), QStringLiteral("Dificultad media"));
-    QVERIFY(!w.userStarts()->isChecked());
-    QCOMPARE(w.userStarts()->text(), QStringLiteral("Empieza el usuario"));
-    QVERIFY(w.replyTimer()->isActive());
-    QCOMPARE(w.replyTimer()->interval(), 500);
-    QCOMPARE(w.moves(), 0);
-    QVERIFY(!w.isGameOver());
+    QCOMPARE(rows(board(w)), QStringLiteral("...|...|..."));
+    QVERIFY(!level(w, 1)->isChecked());
+    QVERIFY(level(w, 2)->isChecked());
+    QVERIFY(!level(w, 3)->isChecked());
+    QCOMPARE(level(w, 2)->text(), QStringLiteral("Dificultad media"));
+    QVERIFY(!userStarts(w)->isChecked());
+    QCOMPARE(userStarts(w)->text(), QStringLiteral("Empieza el usuario"));
+    QVERIFY(replyTimer(w)->isActive());
+    QCOMPARE(replyTimer(w)->interval(), 500);
+    QCOMPARE(countedMoves(w), 0);
 }
 
 void frmVSMaquinaTest::difficultyOptionsFormOneGroup()
 {
     VersusRig rig;
-    rig.window.level(3)->click();
-    QVERIFY(rig.window.level(3)->isChecked());
-    QVERIFY(!rig.window.level(2)->isChecked());
-    rig.window.level(1)->click();
-    QVERIFY(!rig.window.level(3)->isChecked());
+    level(rig.window, 3)->click();
+    QVERIFY(level(rig.window, 3)->isChecked());
+    QVERIFY(!level(rig.window, 2)->isChecked());
+    level(rig.window, 1)->click();
+    QVERIFY(!level(rig.window, 3)->isChecked());
 }
 
 void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThenTheBoard()
@@ -96,40 +91,21 @@ void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThe
     QCOMPARE(order, QStringList({"Option1", "Command1", "Check1", "lbl(0)", "cmdReiniciar"}));
 }
 
-// The window's own generator, seeded at load, makes this move.
-void frmVSMaquinaTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
-{
-    TestRig rig;
-    frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
-    w.findChild<QCheckBox *>(QStringLiteral("Check1"))->setChecked(true);
-    auto *timer = w.findChild<QTimer *>(QStringLiteral("Timer1"));
-
-    QVERIFY(deliverTick(timer));
-    QVERIFY(!timer->isActive());
-
-    const Board board = w.board();
-    QCOMPARE(std::ranges::count(board, Mark::Cross), 1);
-    QCOMPARE(std::ranges::count(board, Mark::None), 8);
-    QCOMPARE(w.moves(), 1);
-    QVERIFY(rig.messages.shown.isEmpty());
-}
-
 void frmVSMaquinaTest::userMoveArmsOneReply()
 {
     VersusRig rig({4});
     rig.userOpens();
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(!replyTimer(rig.window)->isActive());
 
     click(rig.window, 1);
-    QCOMPARE(rows(rig.window.board()), QStringLiteral(".O.|...|..."));
-    QCOMPARE(rig.window.moves(), 1);
-    QVERIFY(rig.window.replyTimer()->isActive());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral(".O.|...|..."));
+    QVERIFY(replyTimer(rig.window)->isActive());
 
     QVERIFY(fireTick(rig.window));
-    QCOMPARE(rows(rig.window.board()), QStringLiteral(".O.|.X.|..."));
-    QCOMPARE(rig.window.moves(), 2);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral(".O.|.X.|..."));
+    QVERIFY(!replyTimer(rig.window)->isActive());
     QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(rig.window), 2);
 }
 
 void frmVSMaquinaTest::clickOnAnOccupiedCellDoesNothing()
@@ -142,10 +118,10 @@ void frmVSMaquinaTest::clickOnAnOccupiedCellDoesNothing()
     click(rig.window, 4);
     click(rig.window, 0);
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
-    QCOMPARE(rig.window.moves(), 2);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("O..|.X.|..."));
+    QVERIFY(!replyTimer(rig.window)->isActive());
     QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(rig.window), 2);
 }
 
 void frmVSMaquinaTest::furtherClicksWhileAReplyIsPendingAreMoves()
@@ -154,13 +130,12 @@ void frmVSMaquinaTest::furtherClicksWhileAReplyIsPendingAreMoves()
     rig.userOpens();
     click(rig.window, 0);
     click(rig.window, 4);
-    QCOMPARE(rig.window.moves(), 2);
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.O.|..X"));
-    QCOMPARE(rig.window.moves(), 3);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("O..|.O.|..X"));
+    QVERIFY(!replyTimer(rig.window)->isActive());
+    QCOMPARE(countedMoves(rig.window), 3);
 }
 
 void frmVSMaquinaTest::furtherClicksDoNotPutOffThePendingReply()
@@ -185,19 +160,19 @@ void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()
 {
     VersusRig rig;
     rig.userOpens();
-    rig.window.level(3)->click();
+    level(rig.window, 3)->click();
     arrange(rig.window, "XX.|OO.|...");
     click(rig.window, 8);
     rig.window.close();
 
     QVERIFY(fireTick(rig.window));
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("XX.|OO.|..O"));
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("XX.|OO.|..O"));
     QVERIFY(rig.messages.shown.isEmpty());
-    QVERIFY(rig.window.replyTimer()->isActive());
+    QVERIFY(replyTimer(rig.window)->isActive());
 
-    rig.windows.show<frmVSMaquina>();
+    rig.window.show();
     QVERIFY(fireTick(rig.window));
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("XXX|OO.|..O"));
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("XXX|OO.|..O"));
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
 }
 
@@ -215,22 +190,21 @@ void frmVSMaquinaTest::closingDuringTheFallbackHoldsTheReply()
     QFETCH(int, level);
     VersusRig rig({4, 4});
     rig.userOpens();
-    rig.window.level(level)->click();
+    ::level(rig.window, level)->click();
     click(rig.window, 0);
     QMetaObject::invokeMethod(&rig.window, &QWidget::close, Qt::QueuedConnection);
 
     QVERIFY(fireTick(rig.window));
     QVERIFY(!rig.window.isVisible());
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|...|..."));
-    QCOMPARE(rig.window.moves(), 1);
-    QVERIFY(rig.window.replyTimer()->isActive());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("O..|...|..."));
+    QVERIFY(replyTimer(rig.window)->isActive());
 
-    rig.windows.show<frmVSMaquina>();
+    rig.window.show();
     QVERIFY(fireTick(rig.window));
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
-    QCOMPARE(rig.window.moves(), 2);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("O..|.X.|..."));
+    QVERIFY(!replyTimer(rig.window)->isActive());
     QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(rig.window), 2);
 }
 
 void frmVSMaquinaTest::winningUserMoveArmsNoReply()
@@ -242,9 +216,9 @@ void frmVSMaquinaTest::winningUserMoveArmsNoReply()
     click(rig.window, 2);
 
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
-    QVERIFY(rig.window.isGameOver());
-    QVERIFY(!rig.window.replyTimer()->isActive());
-    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+    QVERIFY(decided(rig.window, rig.messages));
+    QVERIFY(!replyTimer(rig.window)->isActive());
+    QCOMPARE(circleScore(rig.window)->text(), QStringLiteral("1"));
 }
 
 void frmVSMaquinaTest::moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox()
@@ -254,9 +228,11 @@ void frmVSMaquinaTest::moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox
     arrange(rig.window, "XOX|O.O|XOX");
     QString scoreWhileOpen = QStringLiteral("unseen");
     bool overWhileOpen = false;
-    rig.messages.onShow = [&](const QString &) {
-        scoreWhileOpen = rig.window.circleScore()->text();
-        overWhileOpen = rig.window.isGameOver();
+    rig.messages.onShow = [&](const QString &text) {
+        if (text == restartReminder())
+            return;
+        scoreWhileOpen = circleScore(rig.window)->text();
+        overWhileOpen = decided(rig.window, rig.messages);
     };
 
     click(rig.window, 4);
@@ -264,8 +240,8 @@ void frmVSMaquinaTest::moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
     QCOMPARE(scoreWhileOpen, QString());
     QVERIFY(overWhileOpen);
-    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
-    QCOMPARE(rig.window.crossScore()->text(), QString());
+    QCOMPARE(circleScore(rig.window)->text(), QStringLiteral("1"));
+    QCOMPARE(crossScore(rig.window)->text(), QString());
 }
 
 void frmVSMaquinaTest::clickInADecidedGameOnlyReminds()
@@ -281,9 +257,9 @@ void frmVSMaquinaTest::clickInADecidedGameOnlyReminds()
 
     const QString reminder = QStringLiteral("Presione reiniciar para jugar una nueva partida");
     QCOMPARE(rig.messages.shown, (QStringList{reminder, reminder}));
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("OOO|XX.|..."));
-    QCOMPARE(rig.window.moves(), 1);
-    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("OOO|XX.|..."));
+    QCOMPARE(circleScore(rig.window)->text(), QStringLiteral("1"));
+    QVERIFY(!replyTimer(rig.window)->isActive());
 }
 
 // After the user's "O" in cell 4, the high level wins at 2, the medium one blocks at 5
@@ -307,10 +283,10 @@ void frmVSMaquinaTest::tickPlaysTheLevelSelectedWhenItComes()
     arrange(rig.window, "XX.|O..|...");
 
     click(rig.window, 4);
-    rig.window.level(level)->click();
+    ::level(rig.window, level)->click();
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), after);
+    QCOMPARE(rows(board(rig.window)), after);
 }
 
 // The user opens and the low level answers O0 X1 O2 X4 O3 X5 O7 X6; then O8 fills the
@@ -318,43 +294,39 @@ void frmVSMaquinaTest::tickPlaysTheLevelSelectedWhenItComes()
 void frmVSMaquinaTest::ninthCircleWithoutALineGetsATickThatPlacesNothing_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<int>("movesAfter");
     QTest::addColumn<int>("draws");
 
-    QTest::newRow("low leaves the count") << 1 << 9 << 0;
-    QTest::newRow("medium counts its call") << 2 << 10 << 1;
-    QTest::newRow("high counts its call") << 3 << 10 << 1;
+    QTest::newRow("low") << 1 << 0;
+    QTest::newRow("medium") << 2 << 1;
+    QTest::newRow("high") << 3 << 1;
 }
 
 void frmVSMaquinaTest::ninthCircleWithoutALineGetsATickThatPlacesNothing()
 {
     QFETCH(int, level);
-    QFETCH(int, movesAfter);
     QFETCH(int, draws);
     VersusRig rig({1, 4, 5, 6});
     rig.userOpens();
-    rig.window.level(1)->click();
+    ::level(rig.window, 1)->click();
     for (int cell : {0, 2, 3, 7}) {
         click(rig.window, cell);
         QVERIFY(fireTick(rig.window));
     }
     click(rig.window, 8);
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("OXO|OXX|XOO"));
-    QCOMPARE(rig.window.moves(), 9);
-    rig.window.level(level)->click();
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("OXO|OXX|XOO"));
+    ::level(rig.window, level)->click();
     const int drawsBefore = rig.fractions.draws;
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("OXO|OXX|XOO"));
-    QCOMPARE(rig.window.moves(), movesAfter);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("OXO|OXX|XOO"));
     QCOMPARE(rig.fractions.draws - drawsBefore, draws);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(!replyTimer(rig.window)->isActive());
     QVERIFY(rig.messages.shown.isEmpty());
 
     click(rig.window, 4);
-    QVERIFY(!rig.window.replyTimer()->isActive());
-    QCOMPARE(rig.window.moves(), movesAfter);
+    QVERIFY(!replyTimer(rig.window)->isActive());
+    QVERIFY(rig.messages.shown.isEmpty());
 }
 
 void frmVSMaquinaTest::restartLetsCheck1DecideWhoOpens_data()
@@ -376,21 +348,20 @@ void frmVSMaquinaTest::restartLetsCheck1DecideWhoOpens()
     VersusRig rig({2, 6});
     rig.userOpens();
     click(rig.window, 0);
-    rig.window.userStarts()->setChecked(userStarts);
+    ::userStarts(rig.window)->setChecked(userStarts);
 
     if (viaMenu)
-        rig.window.againItem()->trigger();
+        againItem(rig.window)->trigger();
     else
-        rig.window.restartButton()->click();
+        restartButton(rig.window)->click();
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|..."));
-    QCOMPARE(rig.window.moves(), 0);
-    QCOMPARE(rig.window.replyTimer()->isActive(), !userStarts);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("...|...|..."));
+    QCOMPARE(replyTimer(rig.window)->isActive(), !userStarts);
     if (!userStarts) {
         QVERIFY(fireTick(rig.window));
-        QCOMPARE(rows(rig.window.board()), QStringLiteral("..X|...|..."));
-        QCOMPARE(rig.window.moves(), 1);
+        QCOMPARE(rows(board(rig.window)), QStringLiteral("..X|...|..."));
     }
+    QCOMPARE(countedMoves(rig.window), userStarts ? 0 : 1);
 }
 
 void frmVSMaquinaTest::restartKeepsTheScores()
@@ -399,16 +370,18 @@ void frmVSMaquinaTest::restartKeepsTheScores()
     rig.userOpens();
     arrange(rig.window, "OO.|XX.|...");
     click(rig.window, 2);
-    QVERIFY(rig.window.isGameOver());
+    QVERIFY(decided(rig.window, rig.messages));
 
-    rig.window.againItem()->trigger();
+    againItem(rig.window)->trigger();
 
-    QVERIFY(!rig.window.isGameOver());
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|..."));
-    QCOMPARE(rig.window.moves(), 0);
-    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
-    QCOMPARE(rig.window.crossScore()->text(), QString());
-    QVERIFY(rig.window.level(2)->isChecked());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("...|...|..."));
+    QCOMPARE(circleScore(rig.window)->text(), QStringLiteral("1"));
+    QCOMPARE(crossScore(rig.window)->text(), QString());
+    QVERIFY(level(rig.window, 2)->isChecked());
+    click(rig.window, 4);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("...|.O.|..."));
+    QVERIFY(!decided(rig.window, rig.messages));
+    QCOMPARE(countedMoves(rig.window), 1);
 }
 
 // A click that wins while the reply is pending decides the game; the tick then finds it decided.
@@ -423,11 +396,11 @@ void frmVSMaquinaTest::pendingReplyMakesNoMoveOnADecidedGame()
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("OOO|...|..."));
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("OOO|...|..."));
     QCOMPARE(rig.messages.shown.size(), 1);
-    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
+    QCOMPARE(circleScore(rig.window)->text(), QStringLiteral("1"));
     QCOMPARE(rig.fractions.draws, 0);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(!replyTimer(rig.window)->isActive());
 }
 
 // The first draw hits the cell the queued click fills; had the click waited, "X" would be there.
@@ -436,14 +409,14 @@ void frmVSMaquinaTest::fallbackHandlesAClickQueuedBeforeItDraws()
     VersusRig rig({8, 5});
     rig.userOpens();
     click(rig.window, 0);
-    postClick(rig.window.cell(8));
+    postClick(cell(rig.window, 8));
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|..X|..O"));
-    QCOMPARE(rig.window.moves(), 3);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("O..|..X|..O"));
     QCOMPARE(rig.fractions.draws, 2);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QVERIFY(!replyTimer(rig.window)->isActive());
+    QCOMPARE(countedMoves(rig.window), 3);
 }
 
 void frmVSMaquinaTest::clickDuringTheFallbackThatWinsEndsTheMove_data()
@@ -459,18 +432,18 @@ void frmVSMaquinaTest::clickDuringTheFallbackThatWinsEndsTheMove()
     QFETCH(int, level);
     VersusRig rig({4});
     rig.userOpens();
-    rig.window.level(level)->click();
+    ::level(rig.window, level)->click();
     click(rig.window, 0);
-    postClick(rig.window.cell(1));
-    postClick(rig.window.cell(2));
+    postClick(cell(rig.window, 1));
+    postClick(cell(rig.window, 2));
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("OOO|...|..."));
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("OOO|...|..."));
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
-    QCOMPARE(rig.window.circleScore()->text(), QStringLiteral("1"));
-    QVERIFY(rig.window.isGameOver());
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(circleScore(rig.window)->text(), QStringLiteral("1"));
+    QVERIFY(decided(rig.window, rig.messages));
+    QVERIFY(!replyTimer(rig.window)->isActive());
 }
 
 void frmVSMaquinaTest::restartDuringTheFallbackStartsTheNewGame_data()
@@ -486,24 +459,22 @@ void frmVSMaquinaTest::restartDuringTheFallbackStartsTheNewGame()
     VersusRig rig({4, 6});
     rig.userOpens();
     click(rig.window, 0);
-    rig.window.userStarts()->setChecked(userStarts);
-    postClick(rig.window.restartButton());
+    ::userStarts(rig.window)->setChecked(userStarts);
+    postClick(restartButton(rig.window));
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|..."));
-    QCOMPARE(rig.window.moves(), 0);
-    QVERIFY(!rig.window.isGameOver());
-    QCOMPARE(rig.window.replyTimer()->isActive(), !userStarts);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("...|...|..."));
+    QCOMPARE(replyTimer(rig.window)->isActive(), !userStarts);
     if (userStarts) {
         click(rig.window, 4);
-        QCOMPARE(rows(rig.window.board()), QStringLiteral("...|.O.|..."));
-        QCOMPARE(rig.window.moves(), 1);
+        QCOMPARE(rows(board(rig.window)), QStringLiteral("...|.O.|..."));
     } else {
         QVERIFY(fireTick(rig.window));
-        QCOMPARE(rows(rig.window.board()), QStringLiteral("...|...|X.."));
-        QCOMPARE(rig.window.moves(), 1);
+        QCOMPARE(rows(board(rig.window)), QStringLiteral("...|...|X.."));
     }
+    QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(rig.window), 1);
 }
 
 // The cells are written without moves, so the count says the board has room.
@@ -519,14 +490,14 @@ void frmVSMaquinaTest::fallbackGivesUpOnAFullBoardWhateverTheCount()
     QFETCH(int, level);
     VersusRig rig;
     arrange(rig.window, "OXO|OXX|XOO");
-    rig.window.level(level)->click();
+    ::level(rig.window, level)->click();
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("OXO|OXX|XOO"));
-    QCOMPARE(rig.window.moves(), 1);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("OXO|OXX|XOO"));
     QCOMPARE(rig.fractions.draws, 1);
     QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(rig.window), 1);
 }
 
 // A click handled in the fallback arms the timer anew, and Qt delivers a re-armed timer
@@ -536,44 +507,22 @@ void frmVSMaquinaTest::tickDeliveredDuringATickIsNotHandled()
     VersusRig rig({0, 4, 5});
     rig.userOpens();
     click(rig.window, 0);
-    postClick(rig.window.cell(8));
-    QMetaObject::invokeMethod(rig.window.replyTimer(), "timeout", Qt::QueuedConnection);
+    postClick(cell(rig.window, 8));
+    QMetaObject::invokeMethod(replyTimer(rig.window), "timeout", Qt::QueuedConnection);
 
     QVERIFY(fireTick(rig.window));
     QCoreApplication::processEvents();
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..O"));
-    QCOMPARE(rig.window.moves(), 3);
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("O..|.X.|..O"));
+    QVERIFY(!replyTimer(rig.window)->isActive());
+    QCOMPARE(countedMoves(rig.window), 3);
 }
 
-void frmVSMaquinaTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
+void frmVSMaquinaTest::switchButtonAsksForTheTwoPlayerGame()
 {
-    VersusRig rig({4});
-    rig.userOpens();
-    click(rig.window, 0);
-    QVERIFY(fireTick(rig.window));
-
-    rig.window.switchButton()->click();
-    auto *twoPlayer = rig.windows.find<frmUnoVsUno>();
-    QVERIFY(twoPlayer);
-    QVERIFY(twoPlayer->isVisible());
-    QTest::mouseClick(twoPlayer->findChildren<ClickableLabel *>().at(8), Qt::LeftButton);
-    QCOMPARE(twoPlayer->grid()[2][2], 'X');
-
-    const auto buttons = twoPlayer->findChildren<QPushButton *>();
-    const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
-    QVERIFY(toVersus != buttons.end());
-    (*toVersus)->click();
-    QCOMPARE(rig.windows.find<frmVSMaquina>(), &rig.window);
-    QVERIFY(rig.window.isVisible());
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("O..|.X.|..."));
-    QCOMPARE(rig.window.moves(), 2);
-
-    rig.window.switchButton()->click();
-    QCOMPARE(rig.windows.find<frmUnoVsUno>(), twoPlayer);
-    QCOMPARE(twoPlayer->grid()[2][2], 'X');
-    QVERIFY(twoPlayer->isCircleTurn());
+    VersusRig rig;
+    switchButton(rig.window)->click();
+    QCOMPARE(rig.navigator.asked, QStringList{QStringLiteral("two-player")});
 }
 
 QTEST_MAIN(frmVSMaquinaTest)

@@ -1,5 +1,5 @@
 #include "app/frmAbout.h"
-#include "tests/fakes.h"
+#include "fakes.h"
 
 #include <QLabel>
 #include <QPointer>

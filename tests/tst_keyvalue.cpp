@@ -1,5 +1,5 @@
 #include "app/platform/keyvalue.h"
-#include "tests/systemfakes.h"
+#include "systemfakes.h"
 
 #include <QTest>
 

@@ -3,9 +3,10 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "app/resources.h"
+#include "resources/pictures.h"
+#include "app/messages.h"
 #include "game/frmUnoVsUno.h"
-#include "tests/fakes.h"
+#include "fakes.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QFile>
@@ -32,11 +33,11 @@ QImage rendered(QWidget *widget)
 QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
 
 // Builds the game window named by a test row, outside the window rules.
-std::unique_ptr<GameWindow> gameWindow(const QString &name, Windows &windows)
+std::unique_ptr<GameWindow> gameWindow(const QString &name, TestRig &rig)
 {
     if (name == QLatin1String("frmUnoVsUno"))
-        return std::make_unique<frmUnoVsUno>(windows);
-    return std::make_unique<frmVSMaquina>(windows);
+        return std::make_unique<frmUnoVsUno>(rig.windows, rig.messages);
+    return std::make_unique<frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
 }
 
 QStringList captions(const QWidget *window)
@@ -210,7 +211,7 @@ void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
 {
     QFETCH(QString, window);
     TestRig rig;
-    const auto game = gameWindow(window, rig.windows);
+    const auto game = gameWindow(window, rig);
     const QImage image = rendered(game->centralWidget());
     const QRgb ink = windowText().rgb();
 
@@ -242,7 +243,7 @@ void LayoutTest::scoreboardDividersAreDrawn()
 {
     QFETCH(QString, window);
     TestRig rig;
-    const auto game = gameWindow(window, rig.windows);
+    const auto game = gameWindow(window, rig);
     const QImage image = rendered(game->centralWidget());
     const QRgb ink = windowText().rgb();
     // Line5 from (480, 360) to (480, 1560), Line6 from (0, 840) to (840, 840).
@@ -283,7 +284,7 @@ void LayoutTest::cellsLieWhereTheLayoutPutsThem()
     QFETCH(int, cell);
     QFETCH(QRect, twips);
     TestRig rig;
-    const auto game = gameWindow(window, rig.windows);
+    const auto game = gameWindow(window, rig);
     const auto *label = game->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
     QVERIFY(label);
     QCOMPARE(label->parentWidget(), game->centralWidget());
@@ -301,7 +302,7 @@ void LayoutTest::clickAtCellCentreMarksThatCell()
 {
     QFETCH(int, cell);
     TestRig rig;
-    frmUnoVsUno game(rig.windows);
+    frmUnoVsUno game(rig.windows, rig.messages);
     const Cell c = cellTwips(cell, QStringLiteral("frmUnoVsUno"));
     const QPoint centre(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QWidget *client = game.centralWidget();
@@ -323,7 +324,7 @@ void LayoutTest::computerWindowCellCentresHitTheirCells()
 {
     QFETCH(int, cell);
     TestRig rig;
-    frmVSMaquina game(rig.windows);
+    frmVSMaquina game(rig.windows, rig.messages, rig.fractions);
     const Cell c = cellTwips(cell, QStringLiteral("frmVSMaquina"));
     QWidget *target = game.centralWidget()->childAt(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QVERIFY(target);
@@ -441,7 +442,7 @@ void LayoutTest::fontsHaveTheirSizeInPixels()
     else if (window == QLatin1String("frmMain"))
         shown = std::make_unique<frmMain>(rig.windows);
     else
-        shown = gameWindow(window, rig.windows);
+        shown = gameWindow(window, rig);
     QLabel *label = labelWithText(shown.get(), caption);
     QVERIFY(label);
     const QFontInfo info(label->font());
@@ -511,8 +512,8 @@ void LayoutTest::windowsCarryTheirIcons()
 {
     TestRig rig;
     frmMain main(rig.windows);
-    frmUnoVsUno twoPlayers(rig.windows);
-    frmVSMaquina versus(rig.windows);
+    frmUnoVsUno twoPlayers(rig.windows, rig.messages);
+    frmVSMaquina versus(rig.windows, rig.messages, rig.fractions);
     QCOMPARE(main.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
     QCOMPARE(twoPlayers.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
     QCOMPARE(versus.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));

@@ -35,26 +35,28 @@ void MachinePlayersTest::lowFillsTheLastEmptyCellWhereverItIs()
     std::string rows = "OXOOXXXOO";
     rows[emptyCell] = '.';
     arrange(rig.window, rows);
-    rig.window.level(1)->setChecked(true);
+    level(rig.window, 1)->setChecked(true);
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rig.window.cell(emptyCell)->text(), QStringLiteral("X"));
-    QCOMPARE(rig.window.moves(), 1);
+    QCOMPARE(cell(rig.window, emptyCell)->text(), QStringLiteral("X"));
+    // Some of these crosses complete a line; the count of a decided game no longer acts.
+    if (rig.messages.shown.isEmpty())
+        QCOMPARE(countedMoves(rig.window), 1);
 }
 
 void MachinePlayersTest::lowDoesNothingOnAFullBoard()
 {
     VersusRig rig;
     arrange(rig.window, "OXO|OXX|XOO");
-    rig.window.level(1)->setChecked(true);
+    level(rig.window, 1)->setChecked(true);
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("OXO|OXX|XOO"));
-    QCOMPARE(rig.window.moves(), 0);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("OXO|OXX|XOO"));
     QCOMPARE(rig.fractions.draws, 0);
     QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(rig.window), 0);
 }
 
 void MachinePlayersTest::mediumAndHighBlockTheFirstThreatOrDraw_data()
@@ -62,23 +64,8 @@ void MachinePlayersTest::mediumAndHighBlockTheFirstThreatOrDraw_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cell");
-
-    struct Case {
-        const char *name;
-        const char *before;
-        int cell;
-    };
-    // The fallback draws cell 8 first, so a block elsewhere is the scan's doing.
-    const Case cases[] = {
-        {"top row before left column", "OO.|O..|...", 2},
-        {"rising diagonal when nothing earlier", "..O|...|O..", 4},
-        {"top row before rising diagonal", "O.O|...|O..", 1},
-        {"right column before rising diagonal", "..O|..O|O..", 8},
-        {"a line with a cross is no threat", "OOX|...|...", 8},
-        {"no threat: the draw decides", "O..|...|...", 8},
-    };
     for (int level : {2, 3}) {
-        for (const Case &c : cases)
+        for (const MoveCase &c : blockingCases)
             QTest::addRow("%s, %s", level == 2 ? "medium" : "high", c.name) << level << c.before << c.cell;
     }
 }
@@ -90,14 +77,14 @@ void MachinePlayersTest::mediumAndHighBlockTheFirstThreatOrDraw()
     QFETCH(int, cell);
     VersusRig rig({8});
     arrange(rig.window, before.toStdString());
-    rig.window.level(level)->setChecked(true);
+    ::level(rig.window, level)->setChecked(true);
 
     QVERIFY(fireTick(rig.window));
 
     Board expected = boardFromString(before.toStdString());
     expected[cell] = Mark::Cross;
-    QCOMPARE(rows(rig.window.board()), rows(expected));
-    QCOMPARE(rig.window.moves(), 1);
+    QCOMPARE(rows(board(rig.window)), rows(expected));
+    QCOMPARE(countedMoves(rig.window), 1);
 }
 
 void MachinePlayersTest::mediumNeverCompletesItsOwnLine()
@@ -107,8 +94,8 @@ void MachinePlayersTest::mediumNeverCompletesItsOwnLine()
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rows(rig.window.board()), QStringLiteral("XX.|O..|.X."));
-    QCOMPARE(rig.window.moves(), 1);
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("XX.|O..|.X."));
+    QCOMPARE(countedMoves(rig.window), 1);
 }
 
 void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking_data()
@@ -116,10 +103,8 @@ void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cell");
 
-    QTest::newRow("middle row while the user threatens the top row") << "OO.|XX.|O.." << 5;
-    QTest::newRow("top row before left column") << "XX.|X..|OO." << 2;
-    QTest::newRow("falling diagonal") << "XO.|OX.|..." << 8;
-    QTest::newRow("rising diagonal") << "O.X|.X.|..O" << 6;
+    for (const MoveCase &c : winningCases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.before) << c.cell;
 }
 
 void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking()
@@ -128,12 +113,11 @@ void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking()
     QFETCH(int, cell);
     VersusRig rig;
     arrange(rig.window, before.toStdString());
-    rig.window.level(3)->setChecked(true);
+    level(rig.window, 3)->setChecked(true);
 
     QVERIFY(fireTick(rig.window));
 
-    QCOMPARE(rig.window.cell(cell)->text(), QStringLiteral("X"));
-    QCOMPARE(rig.window.moves(), 1);
+    QCOMPARE(::cell(rig.window, cell)->text(), QStringLiteral("X"));
     QCOMPARE(rig.fractions.draws, 0);
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
 }
@@ -142,16 +126,16 @@ void MachinePlayersTest::highWinIsAnnouncedAndScoredAfterTheBoxCloses()
 {
     VersusRig rig;
     arrange(rig.window, "OO.|XX.|O..");
-    rig.window.level(3)->setChecked(true);
+    level(rig.window, 3)->setChecked(true);
     QString scoreWhileOpen = QStringLiteral("unseen");
-    rig.messages.onShow = [&](const QString &) { scoreWhileOpen = rig.window.crossScore()->text(); };
+    rig.messages.onShow = [&](const QString &) { scoreWhileOpen = crossScore(rig.window)->text(); };
 
     QVERIFY(fireTick(rig.window));
 
     QCOMPARE(scoreWhileOpen, QString());
-    QCOMPARE(rig.window.crossScore()->text(), QStringLiteral("1"));
-    QVERIFY(rig.window.isGameOver());
-    QVERIFY(!rig.window.replyTimer()->isActive());
+    QCOMPARE(crossScore(rig.window)->text(), QStringLiteral("1"));
+    QVERIFY(decided(rig.window, rig.messages));
+    QVERIFY(!replyTimer(rig.window)->isActive());
 }
 
 QTEST_MAIN(MachinePlayersTest)

@@ -146,8 +146,6 @@ public:
     {
     }
 
-    void seed(float) override {}
-
     float next() override
     {
         if (m_next == m_fractions.size()) {
@@ -235,9 +233,9 @@ class Run
 public:
     explicit Run(const Sequence &sequence)
         : versusModel(boxes, sequence.fractions)
-        , m_fractions(sequence.fractions)
+        , m_rig([&sequence] { return std::make_unique<SequenceFractions>(sequence.fractions); })
         , m_twoPlayer(&m_rig.windows.show<frmUnoVsUno>())
-        , m_versus(&useSequenceFractions(m_rig.windows.show<frmVSMaquina>()))
+        , m_versus(&m_rig.windows.show<frmVSMaquina>())
     {
         m_rig.messages.onShow = [this](const QString &) { whileRealMessageShown(); };
         boxes.whileOpen = [this] { whileModelMessageShown(); };
@@ -267,12 +265,6 @@ public:
     model::VersusWindow versusModel;
 
 private:
-    frmVSMaquina &useSequenceFractions(frmVSMaquina &window)
-    {
-        window.useFractions(m_fractions);
-        return window;
-    }
-
     // Whether a user could make the event now: in an open window, and closing a window
     // only while the other one stays open, so the program does not end.
     static bool possible(Kind kind, bool versusOpen, bool twoPlayerOpen)
@@ -462,7 +454,6 @@ private:
     }
 
     TestRig m_rig;
-    SequenceFractions m_fractions;
     GameControls m_twoPlayer;
     VersusControls m_versus;
     bool m_tickWhileShown = false;

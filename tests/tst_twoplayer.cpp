@@ -1,6 +1,8 @@
-#include "fakes.h"
+#include "boards.h"
+#include "probes.h"
+#include "gamefakes.h"
+
 #include "game/frmUnoVsUno.h"
-#include "versus/frmVSMaquina.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,9 +29,10 @@ private slots:
     void restartClearsTheBoardButKeepsScoresAndTurn_data();
     void restartClearsTheBoardButKeepsScoresAndTurn();
     void fullBoardWithoutALineShowsNothing();
+    void restartEmptiesWhatTheResultCheckReads();
+    void clickOnAnOccupiedCellLeavesWhatTheResultCheckReads();
     void scoresCountPastTen();
-    void switchingToTheComputerGameKeepsThisGame();
-    void salirEndsTheProgram();
+    void menusAndSwitchAskForTheirWindows();
     void waitingForTheUserRunsNoTimer();
 
 private:
@@ -38,21 +41,25 @@ private:
     void restart();
     QString board() const;
     QString score(const char *name) const;
-    void verifyGridMirrorsCells() const;
 
-    std::unique_ptr<TestRig> rig;
+    struct Rig {
+        FakeMessages messages;
+        FakeNavigator navigator;
+        frmUnoVsUno window{navigator, messages};
+    };
+    std::unique_ptr<Rig> rig;
     frmUnoVsUno *window = nullptr;
 };
 
 void TwoPlayerTest::init()
 {
-    rig = std::make_unique<TestRig>();
-    window = &rig->windows.show<frmUnoVsUno>();
+    rig = std::make_unique<Rig>();
+    window = &rig->window;
+    window->show();
 }
 
 void TwoPlayerTest::cleanup()
 {
-    verifyGridMirrorsCells();
     rig.reset();
 }
 
@@ -60,7 +67,6 @@ void TwoPlayerTest::click(int cell)
 {
     auto *label = window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-    verifyGridMirrorsCells();
 }
 
 void TwoPlayerTest::play(std::initializer_list<int> cells)
@@ -77,28 +83,15 @@ void TwoPlayerTest::restart()
 // The board as "XO.|.X.|..O".
 QString TwoPlayerTest::board() const
 {
-    QString rows;
-    for (int i = 0; i < 9; ++i) {
-        if (i > 0 && i % 3 == 0)
-            rows += u'|';
-        const QString caption = window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text();
-        rows += caption.isEmpty() ? QStringLiteral(".") : caption;
-    }
-    return rows;
+    Board cells{};
+    for (int i = 0; i < 9; ++i)
+        cells[i] = markFromText(window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text());
+    return rows(cells);
 }
 
 QString TwoPlayerTest::score(const char *name) const
 {
     return window->findChild<QLabel *>(QLatin1String(name))->text();
-}
-
-void TwoPlayerTest::verifyGridMirrorsCells() const
-{
-    const QString cells = QString(board()).remove(u'|');
-    for (int i = 0; i < 9; ++i) {
-        const char mirrored = window->grid()[i / 3][i % 3];
-        QCOMPARE(QChar::fromLatin1(mirrored == ' ' ? '.' : mirrored), cells.at(i));
-    }
 }
 
 void TwoPlayerTest::marksAlternateStartingWithTheCross()
@@ -115,7 +108,6 @@ void TwoPlayerTest::clickOnAnOccupiedCellChangesNothing()
 {
     play({4, 4});
     QCOMPARE(board(), QStringLiteral("...|.X.|..."));
-    QVERIFY(window->isCircleTurn());
     click(0);
     QCOMPARE(board(), QStringLiteral("O..|.X.|..."));
     QVERIFY(rig->messages.shown.isEmpty());
@@ -130,16 +122,18 @@ void TwoPlayerTest::moveCompletingTwoLinesIsAnnouncedAndScoredOnce()
     QCOMPARE(rig->messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
     QCOMPARE(score("lblX"), QStringLiteral("1"));
     QCOMPARE(score("lblO"), QString());
-    QVERIFY(window->isGameOver());
+    QVERIFY(decided(*window, rig->messages));
 }
 
 void TwoPlayerTest::scoreRisesOnlyAfterTheBoxIsClosed()
 {
     QString scoreWhileOpen = QStringLiteral("unseen");
     bool gameOverWhileOpen = false;
-    rig->messages.onShow = [&](const QString &) {
+    rig->messages.onShow = [&](const QString &text) {
+        if (text == restartReminder())
+            return;
         scoreWhileOpen = score("lblX");
-        gameOverWhileOpen = window->isGameOver();
+        gameOverWhileOpen = decided(*window, rig->messages);
     };
 
     play({0, 3, 1, 4, 2});
@@ -200,7 +194,6 @@ void TwoPlayerTest::restartClearsTheBoardButKeepsScoresAndTurn()
         restart();
 
     QCOMPARE(board(), QStringLiteral("...|...|..."));
-    QVERIFY(!window->isGameOver());
     QCOMPARE(score("lblX"), QStringLiteral("1"));
     click(4);
     QCOMPARE(board(), QStringLiteral("...|.O.|..."));
@@ -214,7 +207,6 @@ void TwoPlayerTest::fullBoardWithoutALineShowsNothing()
     click(4);
     QCOMPARE(board(), QStringLiteral("XOX|XOO|OXX"));
     QVERIFY(rig->messages.shown.isEmpty());
-    QVERIFY(!window->isGameOver());
     QCOMPARE(score("lblX"), QString());
     QCOMPARE(score("lblO"), QString());
 
@@ -222,6 +214,24 @@ void TwoPlayerTest::fullBoardWithoutALineShowsNothing()
     restart();
     click(4);
     QCOMPARE(board(), QStringLiteral("...|.O.|..."));
+}
+
+// Crosses left over from the last game would complete the top row with this one's cross.
+void TwoPlayerTest::restartEmptiesWhatTheResultCheckReads()
+{
+    play({0, 3, 1, 4});
+    restart();
+    play({2, 5});
+    QCOMPARE(board(), QStringLiteral("..X|..O|..."));
+    QVERIFY(rig->messages.shown.isEmpty());
+}
+
+// A circle recorded in the centre would complete the middle row with the circles beside it.
+void TwoPlayerTest::clickOnAnOccupiedCellLeavesWhatTheResultCheckReads()
+{
+    play({4, 4, 3, 0, 5});
+    QCOMPARE(board(), QStringLiteral("X..|OXO|..."));
+    QVERIFY(rig->messages.shown.isEmpty());
 }
 
 void TwoPlayerTest::scoresCountPastTen()
@@ -239,29 +249,12 @@ void TwoPlayerTest::scoresCountPastTen()
     QCOMPARE(rig->messages.shown.size(), 21);
 }
 
-void TwoPlayerTest::switchingToTheComputerGameKeepsThisGame()
+void TwoPlayerTest::menusAndSwitchAskForTheirWindows()
 {
-    play({0, 3, 1, 4, 2});
-    restart();
-    click(8);
-
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    auto *versus = rig->windows.find<frmVSMaquina>();
-    QVERIFY(versus && versus->isVisible());
-    QVERIFY(window->isVisible());
-
-    QTest::mouseClick(versus->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(rig->windows.find<frmUnoVsUno>(), window);
-    QCOMPARE(board(), QStringLiteral("...|...|..O"));
-    QCOMPARE(score("lblX"), QStringLiteral("1"));
-    QVERIFY(!window->isCircleTurn());
-}
-
-void TwoPlayerTest::salirEndsTheProgram()
-{
-    rig->windows.show<frmVSMaquina>();
+    window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     window->findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
-    QCOMPARE(rig->programEnd.ends, 1);
+    QCOMPARE(rig->navigator.asked, (QStringList{QStringLiteral("versus"), QStringLiteral("about"), QStringLiteral("end")}));
 }
 
 void TwoPlayerTest::waitingForTheUserRunsNoTimer()

@@ -1,37 +1,35 @@
 #pragma once
 
-#include "fakes.h"
+#include "probes.h"
 #include "scriptedfractions.h"
 
-#include "game/controls.h"
 #include "versus/frmVSMaquina.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <string_view>
 
-// The computer game window as the program opens it, its players drawing the scripted cells.
-struct VersusRig : TestRig {
+// The computer game window, shown, its players drawing the scripted cells.
+struct VersusRig {
     explicit VersusRig(QList<int> draws = {})
         : fractions(std::move(draws))
     {
-        window.useFractions(fractions);
+        window.show();
     }
 
     // A restart with "Empieza el usuario" checked: an empty board and no reply pending.
     void userOpens()
     {
-        window.userStarts()->setChecked(true);
-        window.restartButton()->click();
+        userStarts(window)->setChecked(true);
+        restartButton(window)->click();
     }
 
+    FakeMessages messages;
+    FakeNavigator navigator;
     ScriptedFractions fractions;
-    frmVSMaquina &window = windows.show<frmVSMaquina>();
+    frmVSMaquina window{navigator, messages, fractions};
 };
 
 // Writes a board such as "XO.|.X.|..O" into the cells' captions, which are the board.
@@ -39,32 +37,20 @@ inline void arrange(frmVSMaquina &window, std::string_view rows)
 {
     const Board board = boardFromString(rows);
     for (int i = 0; i < 9; ++i)
-        window.cell(i)->setText(text(board[i]));
-}
-
-// A board written as "XO.|.X.|..O".
-inline QString rows(const Board &board)
-{
-    QString written;
-    for (int i = 0; i < 9; ++i) {
-        written += board[i] == Mark::Cross ? u'X' : board[i] == Mark::Circle ? u'O' : u'.';
-        if (i == 2 || i == 5)
-            written += u'|';
-    }
-    return written;
+        cell(window, i)->setText(text(board[i]));
 }
 
 // Delivers the tick that Qt would deliver to an armed timer; false when it is not armed.
 inline bool fireTick(frmVSMaquina &window)
 {
-    if (!window.replyTimer()->isActive())
+    if (!replyTimer(window)->isActive())
         return false;
-    return QMetaObject::invokeMethod(window.replyTimer(), "timeout", Qt::DirectConnection);
+    return QMetaObject::invokeMethod(replyTimer(window), "timeout", Qt::DirectConnection);
 }
 
-inline void click(frmVSMaquina &window, int cell)
+inline void click(frmVSMaquina &window, int index)
 {
-    QTest::mouseClick(window.cell(cell), Qt::LeftButton);
+    QTest::mouseClick(cell(window, index), Qt::LeftButton);
 }
 
 // Queues a mouse click on the middle of `widget`, to be handled when events next run.
@@ -76,4 +62,21 @@ inline void postClick(QWidget *widget)
                                                         Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton,
                                                         Qt::NoButton, Qt::NoModifier));
+}
+
+// The moves counted in the running game, read from their one effect: the fallback gives up
+// once more than nine are counted. The reading ends that game: it empties the board and
+// lets medium moves fill one cell each until one gives up. Nine and more read as 9.
+inline int countedMoves(frmVSMaquina &window)
+{
+    level(window, 2)->setChecked(true);
+    int ticks = 1;
+    for (; ticks < 10; ++ticks) {
+        arrange(window, "...|...|...");
+        replyTimer(window)->start();
+        fireTick(window);
+        if (board(window) == Board{})
+            break;
+    }
+    return 10 - ticks;
 }

@@ -1,23 +1,18 @@
 #include "versus/frmVSMaquina.h"
 
-#include "app/resources.h"
-#include "app/windows.h"
 #include "game/boardkeys.h"
 #include "game/controls.h"
-#include "game/frmUnoVsUno.h"
+#include "game/layout.h"
 #include "game/results.h"
-#include "game/twips.h"
-#include "versus/resultcheck.h"
+#include "resources/pictures.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTime>
 #include <QTimer>
 
-#include <array>
 
 namespace {
 
@@ -29,28 +24,30 @@ const GameWindowLayout versusLayout = {
     .webAddress = {120, 3480, 4575, 375},
 };
 
-template <class Control>
-Control *control(QWidget *parent, const QString &caption, int left, int top, int width, int height)
-{
-    auto *created = new Control(caption, parent);
-    created->setGeometry(twipsRect(left, top, width, height));
-    return created;
-}
-
 } // namespace
 
-frmVSMaquina::frmVSMaquina(Windows &windows)
-    : GameWindow(windows, versusLayout)
+frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions)
+    : GameWindow(navigator, messages, versusLayout)
+    , m_fractions(fractions)
 {
     setWindowIcon(iconOf(WindowIcon::VSMaquina));
 
     // Option buttons that share a parent form one exclusive group.
     QWidget *client = centralWidget();
-    Option1 = control<QRadioButton>(client, QStringLiteral("Dificultad baja"), 120, 1800, 1575, 255);
-    Option2 = control<QRadioButton>(client, QStringLiteral("Dificultad media"), 120, 2160, 1575, 255);
-    Option3 = control<QRadioButton>(client, QStringLiteral("Dificultad alta"), 120, 2520, 1575, 255);
+    Option1 = new QRadioButton(client);
+    Option2 = new QRadioButton(client);
+    Option3 = new QRadioButton(client);
+    Check1 = new QCheckBox(client);
+    const LayoutRow rows[] = {
+        // control, caption, {Left, Top, Width, Height}
+        {Option1, "Dificultad baja", {120, 1800, 1575, 255}},
+        {Option2, "Dificultad media", {120, 2160, 1575, 255}},
+        {Option3, "Dificultad alta", {120, 2520, 1575, 255}},
+        {Check1, "Empieza el usuario", {120, 2880, 2175, 375}},
+    };
+    for (const LayoutRow &row : rows)
+        place(row);
     Option2->setChecked(true);
-    Check1 = control<QCheckBox>(client, QStringLiteral("Empieza el usuario"), 120, 2880, 2175, 375);
 
     setTabOrder(cmdReiniciar, Option1);
     setTabOrder(Option1, Option2);
@@ -73,16 +70,8 @@ frmVSMaquina::frmVSMaquina(Windows &windows)
         connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, &frmVSMaquina::restart);
     connect(mnuAgain, &QAction::triggered, this, &frmVSMaquina::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_windows.show<frmUnoVsUno>(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showTwoPlayer(); });
     connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
-
-    load();
-}
-
-QRadioButton *frmVSMaquina::level(int number) const
-{
-    const std::array<QRadioButton *, 3> options = {Option1, Option2, Option3};
-    return options.at(number - 1);
 }
 
 // A new game on the same scores; "Empieza el usuario" decides who opens it.
@@ -99,17 +88,11 @@ void frmVSMaquina::restart()
         Timer1->start();
 }
 
-void frmVSMaquina::load()
-{
-    const float secondsSinceMidnight = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-    m_random.seed(secondsSinceMidnight);
-}
-
 // The user's "O". Clicks while a reply is pending are moves too; the reply still comes once.
 void frmVSMaquina::cellClicked(int index)
 {
     if (gameOver) {
-        m_windows.messages().show(restartReminder());
+        m_messages.show(restartReminder());
         return;
     }
     if (!lbl[index]->text().isEmpty())
@@ -125,7 +108,7 @@ void frmVSMaquina::cellClicked(int index)
 
 bool frmVSMaquina::CheckResult()
 {
-    const Mark winner = checkLines(captions());
+    const Mark winner = lineScan(captions());
     if (winner == Mark::None)
         return false;
     announceWin(winner);

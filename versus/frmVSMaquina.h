@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gamewindow.h"
-#include "players/randomfractions.h"
+#include "players/machineplayers.h"
 
 #include <QtGlobal>
 
@@ -16,27 +16,11 @@ class frmVSMaquina : public GameWindow
     Q_OBJECT
 
 public:
-    explicit frmVSMaquina(Windows &windows);
-
-    // Test hooks: the controls a user works with, and the state of the game.
-    ClickableLabel *cell(int index) const { return lbl[index]; }
-    QLabel *crossScore() const { return lblX; }
-    QLabel *circleScore() const { return lblO; }
-    QPushButton *restartButton() const { return cmdReiniciar; }
-    QPushButton *switchButton() const { return Command1; }
-    QAction *againItem() const { return mnuAgain; }
-    QRadioButton *level(int number) const;  // Option1 .. Option3
-    QCheckBox *userStarts() const { return Check1; }
-    QTimer *replyTimer() const { return Timer1; }
-    Board board() const { return captions(); }
-    quint8 moves() const { return moveCount; }
-
-    // The computer players draw from `fractions` from now on; the window does not own it.
-    void useFractions(FractionSource &fractions) { m_fractions = &fractions; }
+    // The computer players draw from `fractions`, which outlives the window.
+    frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions);
 
 private:
     void restart();
-    void load();
     void cellClicked(int index);
     bool CheckResult();
     void MachineMoveLow();
@@ -44,8 +28,8 @@ private:
     void MachineMoveHigh();
     void timerTick();
 
-    bool placeThirdCell(Mark mark);
-    void randomFallback();
+    void placeCross(int cell);
+    BoardAfterEvents boardAfterEvents();
 
     QRadioButton *Option1;
     QRadioButton *Option2;
@@ -57,6 +41,5 @@ private:
     // Counts restarts, so a move interrupted by one knows that its game is gone.
     quint32 gameNumber = 0;
 
-    RandomFractions m_random;
-    FractionSource *m_fractions = &m_random;
+    FractionSource &m_fractions;
 };

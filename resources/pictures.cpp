@@ -1,4 +1,4 @@
-#include "app/resources.h"
+#include "resources/pictures.h"
 
 #include <QImage>
 #include <QResource>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Shows a message to the user and returns once the user has closed it.
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+    virtual void show(const QString &text) = 0;
+};

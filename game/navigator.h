@@ -1,0 +1,13 @@
+#pragma once
+
+// How a game window opens the program's other windows and ends the program.
+class Navigator
+{
+public:
+    virtual ~Navigator() = default;
+    virtual void showAbout() = 0;
+    virtual void showTwoPlayer() = 0;
+    virtual void showVersus() = 0;
+    // Ends the program at once, whatever windows are open.
+    virtual void endProgram() = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/board.h"
+#include "players/celldraw.h"
+
+#include <functional>
+#include <optional>
+
+// The board as it is once pending events have run, or nothing when the move must give up
+// (the game it was made for is gone).
+using BoardAfterEvents = std::function<std::optional<Board>()>;
+
+// Each player picks the cell for the computer's "X", or none when it places nothing.
+
+// Dificultad baja: a drawn empty cell, whatever the lines hold; none on a full board.
+std::optional<int> lowMove(const Board &board, FractionSource &fractions);
+
+// Dificultad media: the cell that blocks the user's first open two-in-a-row, otherwise a
+// drawn empty cell. Before each draw `afterEvents` runs; the drawn cell is judged on the
+// board it returns, and the move gives up when it returns nothing or a full board.
+std::optional<int> mediumMove(const Board &board, FractionSource &fractions, const BoardAfterEvents &afterEvents);
+
+// Dificultad alta: the cell that completes its own first two-in-a-row, otherwise as the medium level.
+std::optional<int> highMove(const Board &board, FractionSource &fractions, const BoardAfterEvents &afterEvents);

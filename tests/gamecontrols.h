@@ -1,0 +1,51 @@
+#pragma once
+
+#include "boards.h"
+
+#include "game/controls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+// A game window's controls, found by the names the window gives them.
+
+template <class Control>
+Control *named(const QWidget &window, const QString &name)
+{
+    Control *control = window.findChild<Control *>(name);
+    Q_ASSERT_X(control, "named", qPrintable(name));
+    return control;
+}
+
+inline ClickableLabel *cell(const QWidget &window, int index)
+{
+    return named<ClickableLabel>(window, QStringLiteral("lbl(%1)").arg(index));
+}
+
+// The cells' captions, which are the board.
+inline Board board(const QWidget &window)
+{
+    Board marks{};
+    for (int i = 0; i < 9; ++i)
+        marks[i] = markFromText(cell(window, i)->text());
+    return marks;
+}
+
+inline QLabel *crossScore(const QWidget &window) { return named<QLabel>(window, QStringLiteral("lblX")); }
+inline QLabel *circleScore(const QWidget &window) { return named<QLabel>(window, QStringLiteral("lblO")); }
+inline QPushButton *restartButton(const QWidget &window) { return named<QPushButton>(window, QStringLiteral("cmdReiniciar")); }
+inline QPushButton *switchButton(const QWidget &window) { return named<QPushButton>(window, QStringLiteral("Command1")); }
+inline QAction *againItem(const QWidget &window) { return named<QAction>(window, QStringLiteral("mnuAgain")); }
+
+// "Dificultad baja", "media" and "alta" are levels 1 to 3.
+inline QRadioButton *level(const QWidget &window, int number)
+{
+    return named<QRadioButton>(window, QStringLiteral("Option%1").arg(number));
+}
+
+inline QCheckBox *userStarts(const QWidget &window) { return named<QCheckBox>(window, QStringLiteral("Check1")); }
+inline QTimer *replyTimer(const QWidget &window) { return named<QTimer>(window, QStringLiteral("Timer1")); }

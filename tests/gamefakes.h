@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/messages.h"
+#include "game/navigator.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// Records every message and acts as if OK was pressed at once. `onShow` runs while
+// the "box" is open, so a test can look at the window at that moment.
+class FakeMessages : public Messages
+{
+public:
+    void show(const QString &text) override
+    {
+        shown.append(text);
+        if (onShow)
+            onShow(text);
+    }
+
+    QStringList shown;
+    std::function<void(const QString &)> onShow;
+};
+
+// Records what a game window asked for: "about", "two-player", "versus" or "end".
+class FakeNavigator : public Navigator
+{
+public:
+    void showAbout() override { asked.append(QStringLiteral("about")); }
+    void showTwoPlayer() override { asked.append(QStringLiteral("two-player")); }
+    void showVersus() override { asked.append(QStringLiteral("versus")); }
+    void endProgram() override { asked.append(QStringLiteral("end")); }
+
+    QStringList asked;
+};

@@ -1,0 +1,104 @@
+#include "fakes.h"
+#include "ticks.h"
+#include "versusrig.h"
+
+#include "game/frmUnoVsUno.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <algorithm>
+
+// The game windows as the program opens them, one another and the end of the program.
+class OpenGamesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void computerOpensHalfASecondAfterLoadWhateverCheck1Shows();
+    void bothGameWindowsOpenEachOtherAndKeepTheirGames();
+    void switchingToTheComputerGameKeepsTheTwoPlayerGame();
+    void salirEndsTheProgramWithTheOtherGameOpen();
+};
+
+// The program's own generator, seeded at load, makes this move.
+void OpenGamesTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
+{
+    TestRig rig;
+    frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
+    userStarts(w)->setChecked(true);
+
+    QVERIFY(deliverTick(replyTimer(w)));
+    QVERIFY(!replyTimer(w)->isActive());
+
+    const Board opened = board(w);
+    QCOMPARE(std::ranges::count(opened, Mark::Cross), 1);
+    QCOMPARE(std::ranges::count(opened, Mark::None), 8);
+    QVERIFY(rig.messages.shown.isEmpty());
+    QCOMPARE(countedMoves(w), 1);
+}
+
+void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
+{
+    TestRig rig([] { return std::make_unique<ScriptedFractions>(QList<int>{4}); });
+    frmVSMaquina &versus = rig.windows.show<frmVSMaquina>();
+    userStarts(versus)->setChecked(true);
+    restartButton(versus)->click();
+    click(versus, 0);
+    QVERIFY(fireTick(versus));
+
+    switchButton(versus)->click();
+    auto *twoPlayer = rig.windows.find<frmUnoVsUno>();
+    QVERIFY(twoPlayer);
+    QVERIFY(twoPlayer->isVisible());
+    QTest::mouseClick(cell(*twoPlayer, 8), Qt::LeftButton);
+    QCOMPARE(rows(board(*twoPlayer)), QStringLiteral("...|...|..X"));
+
+    const auto buttons = twoPlayer->findChildren<QPushButton *>();
+    const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
+    QVERIFY(toVersus != buttons.end());
+    (*toVersus)->click();
+    QCOMPARE(rig.windows.find<frmVSMaquina>(), &versus);
+    QVERIFY(versus.isVisible());
+    QCOMPARE(rows(board(versus)), QStringLiteral("O..|.X.|..."));
+
+    switchButton(versus)->click();
+    QCOMPARE(rig.windows.find<frmUnoVsUno>(), twoPlayer);
+    QTest::mouseClick(cell(*twoPlayer, 0), Qt::LeftButton);
+    QCOMPARE(rows(board(*twoPlayer)), QStringLiteral("O..|...|..X"));
+    QCOMPARE(countedMoves(versus), 2);
+}
+
+void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
+{
+    TestRig rig;
+    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    for (int i : {0, 3, 1, 4, 2})
+        QTest::mouseClick(cell(window, i), Qt::LeftButton);
+    QTest::mouseClick(restartButton(window), Qt::LeftButton);
+    QTest::mouseClick(cell(window, 8), Qt::LeftButton);
+
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    auto *versus = rig.windows.find<frmVSMaquina>();
+    QVERIFY(versus && versus->isVisible());
+    QVERIFY(window.isVisible());
+
+    QTest::mouseClick(versus->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(rig.windows.find<frmUnoVsUno>(), &window);
+    QCOMPARE(rows(board(window)), QStringLiteral("...|...|..O"));
+    QCOMPARE(crossScore(window)->text(), QStringLiteral("1"));
+    QTest::mouseClick(cell(window, 4), Qt::LeftButton);
+    QCOMPARE(rows(board(window)), QStringLiteral("...|.X.|..O"));
+}
+
+void OpenGamesTest::salirEndsTheProgramWithTheOtherGameOpen()
+{
+    TestRig rig;
+    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    rig.windows.show<frmVSMaquina>();
+    window.findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
+    QCOMPARE(rig.programEnd.ends, 1);
+}
+
+QTEST_MAIN(OpenGamesTest)
+#include "tst_opengames.moc"
