@@ -2,6 +2,7 @@
 
 #include "probes.h"
 #include "scriptedfractions.h"
+#include "ticks.h"
 
 #include "versus/frmVSMaquina.h"
 
@@ -40,12 +41,10 @@ inline void arrange(frmVSMaquina &window, std::string_view rows)
         cell(window, i)->setText(text(board[i]));
 }
 
-// Delivers the tick that Qt would deliver to an armed timer; false when it is not armed.
+// Delivers the reply timer's tick now; false, and nothing happens, when it is not armed.
 inline bool fireTick(frmVSMaquina &window)
 {
-    if (!replyTimer(window)->isActive())
-        return false;
-    return QMetaObject::invokeMethod(replyTimer(window), "timeout", Qt::DirectConnection);
+    return deliverTick(replyTimer(window));
 }
 
 inline void click(frmVSMaquina &window, int index)
