@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-
 namespace {
 
 const GameWindowLayout versusLayout = {
