@@ -1,14 +1,18 @@
 # Sourced by the test scripts. `require TOOL...` ends the script with status 77, which ctest
-# reports as a skipped test, when one of the tools is not installed. `scripts/test` installs
-# every tool a test needs and sets BOLMIRA_ALL_TOOLS, under which a missing tool fails the test.
+# reports as a skipped test, when one of the tools is not installed; `missing WHAT` does so
+# for a tool found some other way. `scripts/test` installs every tool a test needs and sets
+# BOLMIRA_ALL_TOOLS, under which a missing tool fails the test.
+missing() {
+    if [ -n "${BOLMIRA_ALL_TOOLS:-}" ]; then
+        echo "FAIL: $1 is missing, though scripts/setup.sh test installs it" >&2
+        exit 1
+    fi
+    echo "SKIP: $1 is missing; scripts/setup.sh test installs it" >&2
+    exit 77
+}
+
 require() {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 && continue
-        if [ -n "${BOLMIRA_ALL_TOOLS:-}" ]; then
-            echo "FAIL: $tool is missing, though scripts/setup.sh test installs it" >&2
-            exit 1
-        fi
-        echo "SKIP: $tool is missing; scripts/setup.sh test installs it" >&2
-        exit 77
+        command -v "$tool" >/dev/null 2>&1 || missing "$tool"
     done
 }

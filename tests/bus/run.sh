@@ -6,5 +6,5 @@ set -eu
 require dbus-run-session /usr/libexec/at-spi-bus-launcher
 # Debian's client library for the bus is a module of the system's own interpreter.
 python=/usr/bin/python3
-"$python" -c "import pyatspi" 2>/dev/null || require python3-pyatspi
+"$python" -c "import pyatspi" 2>/dev/null || missing python3-pyatspi
 exec dbus-run-session -- "$python" "$(dirname "$0")/play_by_keyboard.py" "$1"

@@ -11,9 +11,7 @@ require clang++
 # libFuzzer comes with clang's run-time libraries, a package of its own.
 if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char *, unsigned long) { return 0; }' \
         | clang++ -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
-    echo "clang's libFuzzer is missing; scripts/setup.sh test installs it" >&2
-    [ -n "${BOLMIRA_ALL_TOOLS:-}" ] && exit 1
-    exit 77
+    missing "clang's libFuzzer"
 fi
 
 cmake -S "$source_dir/tests/fuzz" -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
