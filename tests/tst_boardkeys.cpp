@@ -5,24 +5,16 @@
 #include "game/frmUnoVsUno.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-QLabel *cell(const QWidget *window, int index)
-{
-    return window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(index));
-}
-
 QStringList marks(const QWidget *window)
 {
     QStringList marks;
     for (int i = 0; i < 9; ++i)
-        marks.append(cell(window, i)->text());
+        marks.append(cell(*window, i)->text());
     return marks;
 }
 
@@ -37,7 +29,7 @@ QStringList markedOnly(int index, const QString &mark)
 int focusedCell(const QWidget *window)
 {
     for (int i = 0; i < 9; ++i)
-        if (cell(window, i)->hasFocus())
+        if (cell(*window, i)->hasFocus())
             return i;
     return -1;
 }
@@ -45,7 +37,7 @@ int focusedCell(const QWidget *window)
 // Tabs from "Jugar de nuevo" round to the board: the stop after the window's last control.
 void tabToTheBoard(QWidget *window)
 {
-    window->findChild<QPushButton *>(QStringLiteral("cmdReiniciar"))->setFocus();
+    restartButton(*window)->setFocus();
     for (int i = 0; i < 8 && focusedCell(window) < 0; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
@@ -168,14 +160,14 @@ void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
     VersusRig rig;
     frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QTimer *timer = replyTimer(window);
     // Four circles that make no line, each typed on another control.
     const std::pair<const char *, int> moves[] = {{"Option3", 1}, {"Check1", 2}, {"Command1", 6}, {"cmdReiniciar", 7}};
     for (const auto &[name, digit] : moves) {
         auto *control = window.findChild<QWidget *>(QLatin1String(name));
         control->setFocus();
         QTest::keyClick(control, Qt::Key(Qt::Key_0 + digit));
-        QCOMPARE(cell(&window, digit - 1)->text(), QStringLiteral("O"));
+        QCOMPARE(cell(window, digit - 1)->text(), QStringLiteral("O"));
         QVERIFY(timer->isActive());
         timer->stop();
     }
@@ -187,7 +179,7 @@ void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
     VersusRig rig;
     frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QTimer *timer = replyTimer(window);
     tabToTheBoard(&window);
     const QList<QList<int>> moves = {
         {Qt::Key_Return},
@@ -219,13 +211,13 @@ void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
     for (const Qt::Key key : {Qt::Key_1, Qt::Key_4, Qt::Key_2, Qt::Key_5, Qt::Key_3})
         QTest::keyClick(QApplication::focusWidget(), key);
     QCOMPARE(rig.messages.shown, QStringList({"La cruz gana!!!"}));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblX"))->text(), QStringLiteral("1"));
+    QCOMPARE(crossScore(window)->text(), QStringLiteral("1"));
     tabToTheBoard(&window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(rig.messages.shown.last(), QStringLiteral("Presione reiniciar para jugar una nueva partida"));
-    QCOMPARE(cell(&window, 6)->text(), QString());
+    QCOMPARE(cell(window, 6)->text(), QString());
 }
 
 void BoardKeysTest::focusMarkShowsOnlyOnTheFocusedCell()
@@ -233,15 +225,15 @@ void BoardKeysTest::focusMarkShowsOnlyOnTheFocusedCell()
     TwoPlayerRig rig;
     frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QImage first = rendered(cell(&window, 0));
-    const QImage second = rendered(cell(&window, 1));
+    const QImage first = rendered(cell(window, 0));
+    const QImage second = rendered(cell(window, 1));
     tabToTheBoard(&window);
-    QVERIFY(rendered(cell(&window, 0)) != first);
+    QVERIFY(rendered(cell(window, 0)) != first);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(rendered(cell(&window, 0)), first);
-    QVERIFY(rendered(cell(&window, 1)) != second);
+    QCOMPARE(rendered(cell(window, 0)), first);
+    QVERIFY(rendered(cell(window, 1)) != second);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(rendered(cell(&window, 1)), second);
+    QCOMPARE(rendered(cell(window, 1)), second);
 }
 
 QTEST_MAIN(BoardKeysTest)
