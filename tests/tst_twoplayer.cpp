@@ -36,7 +36,7 @@ private slots:
     void waitingForTheUserRunsNoTimer();
 
 private:
-    void click(int cell);
+    void click(int index);
     void play(std::initializer_list<int> cells);
     void restart();
     QString board() const;
@@ -63,9 +63,9 @@ void TwoPlayerTest::cleanup()
     rig.reset();
 }
 
-void TwoPlayerTest::click(int cell)
+void TwoPlayerTest::click(int index)
 {
-    auto *label = window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
+    ClickableLabel *label = cell(*window, index);
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
 }
 
@@ -77,16 +77,13 @@ void TwoPlayerTest::play(std::initializer_list<int> cells)
 
 void TwoPlayerTest::restart()
 {
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdReiniciar")), Qt::LeftButton);
+    QTest::mouseClick(restartButton(*window), Qt::LeftButton);
 }
 
 // The board as "XO.|.X.|..O".
 QString TwoPlayerTest::board() const
 {
-    Board cells{};
-    for (int i = 0; i < 9; ++i)
-        cells[i] = markFromText(window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text());
-    return rows(cells);
+    return rows(::board(*window));
 }
 
 QString TwoPlayerTest::score(const char *name) const
@@ -189,7 +186,7 @@ void TwoPlayerTest::restartClearsTheBoardButKeepsScoresAndTurn()
     play({0, 3}); // O at 0, X at 3: the circle is due
 
     if (fromMenu)
-        window->findChild<QAction *>(QStringLiteral("mnuAgain"))->trigger();
+        againItem(*window)->trigger();
     else
         restart();
 
@@ -251,7 +248,7 @@ void TwoPlayerTest::scoresCountPastTen()
 
 void TwoPlayerTest::menusAndSwitchAskForTheirWindows()
 {
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(switchButton(*window), Qt::LeftButton);
     window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     window->findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
     QCOMPARE(rig->navigator.asked, (QStringList{QStringLiteral("versus"), QStringLiteral("about"), QStringLiteral("end")}));
