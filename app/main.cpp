@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/displaystart.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -7,6 +8,6 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = answerWithoutWindow(argc, argv))
         return *status;
-    QApplication app(argc, argv);
-    return runProgram(app);
+    const std::unique_ptr<QApplication> app = startApplication(argc, argv);
+    return runProgram(*app);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the real program with no display at all: --help and --version answer and end with
-# status 0, a plain start says in one line what is missing and ends with status 1.
+# Runs the real program with no display it can reach: --help and --version answer and end with
+# status 0, or 1 when their answer cannot be written; an unknown option, a start without a
+# display and a start whose displays do not answer each say so in one line and end with status 1.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -11,6 +12,10 @@ failed=0
 run() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
         timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
+    finish
+}
+
+finish() {
     status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -22,10 +27,18 @@ expect() { # description, condition...
     if "$@"; then echo "ok: $what"; else echo "FAIL: $what (status $status, out '$out', err '$err')"; failed=1; fi
 }
 
+# An error of one line on standard error, nothing on standard output, status 1.
+expect_one_error_line() { # what
+    expect "$1 ends with status 1" test "$status" -eq 1
+    expect "$1 prints nothing on standard output" test -z "$out"
+    expect "$1 writes one line" test "$(wc -l <"$work/err")" -eq 1
+}
+
 run --help
 expect "--help ends with status 0" test "$status" -eq 0
 expect "--help prints the usage" grep -q '^Usage: bolmira' "$work/out"
 expect "--help names --version" grep -q -- '--version' "$work/out"
+expect "--help lists Qt's options" grep -q -- '-platform NAME.*-style NAME\|-display DISPLAY' "$work/out"
 expect "--help writes no error" test -z "$err"
 
 run --version
@@ -33,10 +46,40 @@ expect "--version ends with status 0" test "$status" -eq 0
 expect "--version prints 1.3.4" test "$out" = "bolmira 1.3.4"
 expect "--version writes no error" test -z "$err"
 
+for option in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" "$option" >/dev/full 2>"$work/err"
+    status=$? out= err=$(cat "$work/err")
+    expect "$option into a full device ends with status 1" test "$status" -eq 1
+    expect "$option says that it could not write" grep -q 'cannot write.*No space left on device' "$work/err"
+done
+
 run
-expect "a start without a display ends with status 1" test "$status" -eq 1
-expect "it prints nothing on standard output" test -z "$out"
-expect "it writes one line" test "$(wc -l <"$work/err")" -eq 1
+expect_one_error_line "a start without a display"
 expect "the line names what is missing" grep -q 'DISPLAY.*WAYLAND_DISPLAY' "$work/err"
+
+for argument in --bogus -x game.txt; do
+    run "$argument"
+    expect_one_error_line "$argument"
+    expect "the line names $argument and --help" grep -q -- "'$argument'.*bolmira --help" "$work/err"
+done
+run -style fusion --bogus
+expect_one_error_line "--bogus after a Qt option"
+expect "the line names --bogus" grep -q -- "'--bogus'" "$work/err"
+
+# A display number that no X server holds, and a Wayland name with no socket in a runtime
+# folder of its own.
+number=100
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+mkdir -m 700 "$work/runtime"
+for platform in "" xcb; do
+    env -u WAYLAND_SOCKET QT_QPA_PLATFORM=$platform DISPLAY=":$number" WAYLAND_DISPLAY=bolmira-none \
+        XDG_RUNTIME_DIR="$work/runtime" timeout 20 "$program" >"$work/out" 2>"$work/err"
+    finish
+    what="a start whose displays do not answer${platform:+, on $platform alone}"
+    expect_one_error_line "$what"
+    tried=":$number or bolmira-none"
+    [ -n "$platform" ] && tried=":$number"
+    expect "$what names the displays Qt tried" test "$err" = "bolmira: cannot connect to display $tried"
+done
 
 exit "$failed"

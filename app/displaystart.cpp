@@ -1,0 +1,56 @@
+#include "app/displaystart.h"
+
+#include "app/commandline.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+// What the message handler, a plain function, works with while the platform starts.
+struct PlatformStart {
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+    std::string failure;
+} start;
+
+// Qt aborts after a fatal message; here the program ends first, with the status its manual gives.
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(start.failure.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    start.held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
+{
+    // Qt takes its options out of argv, so the failure is worded before it starts.
+    start.failure = startFailure({argv, static_cast<std::size_t>(argc)}, [](const char *name) { return std::getenv(name); });
+    start.previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(start.previous);
+    for (const HeldMessage &message : start.held) {
+        const QMessageLogContext context(message.file, message.line, message.function, message.category);
+        start.previous(message.type, context, message.text);
+    }
+    start.held.clear();
+    return app;
+}
