@@ -1,15 +1,17 @@
 #include "game/controls.h"
 
+#include "game/focusmark.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -100,11 +102,65 @@ void ClickableLabel::click()
     emit clicked();
 }
 
+void ClickableLabel::setSquare(const QRect &square)
+{
+    m_square = square;
+    m_mark = new FocusMark(square, parentWidget());
+    // Presses beside the label reach the parent.
+    parentWidget()->installEventFilter(this);
+}
+
+bool ClickableLabel::isInside(QPoint inParent) const
+{
+    return m_square.contains(inParent) || geometry().contains(inParent);
+}
+
+void ClickableLabel::press(const QMouseEvent &event, QPoint inParent)
+{
+    if (event.button() == Qt::LeftButton)
+        m_pressed = isInside(inParent);
+}
+
+void ClickableLabel::release(const QMouseEvent &event, QPoint inParent)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    const bool pressed = std::exchange(m_pressed, false);
+    if (pressed && isInside(inParent))
+        click();
+}
+
+bool ClickableLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != parentWidget())
+        return ValueLabel::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        press(*mouse, mouse->position().toPoint());
+        return m_pressed;
+    case QEvent::MouseButtonRelease:
+        if (!m_pressed)
+            return false;
+        release(*mouse, mouse->position().toPoint());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A double click reaches here as a second press.
+void ClickableLabel::mousePressEvent(QMouseEvent *event)
+{
+    press(*event, mapToParent(event->position().toPoint()));
+    event->accept();
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        click();
-    QLabel::mouseReleaseEvent(event);
+    release(*event, mapToParent(event->position().toPoint()));
+    event->accept();
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
@@ -116,20 +172,19 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
         click();
 }
 
-// With the focus the cell shows the style's focus mark; without it the cell is drawn as a label.
-void ClickableLabel::paintEvent(QPaintEvent *event)
+// Only the keyboard gives a cell the focus, so the mark is always due with it.
+void ClickableLabel::focusInEvent(QFocusEvent *event)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    // Only the keyboard gives a cell the focus, so the mark is always due.
-    option.state |= QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = palette().color(QPalette::Window);
-    option.rect = rect().adjusted(2, 2, -2, -2);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    if (m_mark)
+        m_mark->show();
+    ValueLabel::focusInEvent(event);
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent *event)
+{
+    if (m_mark)
+        m_mark->hide();
+    ValueLabel::focusOutEvent(event);
 }
 
 CaptionButton::CaptionButton(const QString &caption, QWidget *parent)

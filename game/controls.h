@@ -28,8 +28,8 @@ private:
     QString m_blank;
 };
 
-// A cell of the board: a label that plays when clicked anywhere in its rectangle, or when
-// Space or Enter is pressed while it has the focus, which it then shows.
+// A cell of the board: a label that plays when clicked anywhere in its square, or when
+// Space or Enter is pressed while it has the focus, which its square then shows.
 class ClickableLabel : public ValueLabel
 {
     Q_OBJECT
@@ -40,13 +40,29 @@ public:
     // Plays the cell, exactly as a click on it does.
     void click();
 
+    // Makes `square`, in the parent's coordinates, the cell's: a press and its release both
+    // inside it, or on the label, play the cell, and the focus mark is drawn on it.
+    void setSquare(const QRect &square);
+
 signals:
     void clicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool isInside(QPoint inParent) const;
+    void press(const QMouseEvent &event, QPoint inParent);
+    void release(const QMouseEvent &event, QPoint inParent);
+
+    QRect m_square;
+    bool m_pressed = false;
+    QWidget *m_mark = nullptr;
 };
 
 // A push button whose caption goes on to further lines where one line is too narrow.

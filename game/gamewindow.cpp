@@ -33,6 +33,18 @@ const LineEnds lineEnds[6] = {
     {0, 840, 840, 840},
 };
 
+// Cell i's square on screen: bounded by the grid lines Line1 to Line4 and, at the board's
+// outside, by where they end.
+QRect cellSquare(int i)
+{
+    const LineEnds &leftLine = lineEnds[0], &rightLine = lineEnds[1], &upperLine = lineEnds[2], &lowerLine = lineEnds[3];
+    const int columns[] = {lowerLine.x1, leftLine.x1, rightLine.x1, lowerLine.x2};
+    const int rows[] = {leftLine.y1, upperLine.y1, lowerLine.y1, leftLine.y2};
+    const int column = i % 3, row = i / 3;
+    return QRect(twipsPoint(columns[column], rows[row]),
+                 twipsPoint(columns[column + 1], rows[row + 1]) - QPoint(1, 1));
+}
+
 QFont tahoma()
 {
     return layoutFont(QStringLiteral("Tahoma"), 15.75);
@@ -70,6 +82,7 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
         const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
         lbl[i] = new ClickableLabel(where, QStringLiteral("vacía"), client);
         place({lbl[i], "", twips});
+        lbl[i]->setSquare(cellSquare(i));
         styleLabel(lbl[i], tahoma(), Qt::AlignHCenter | Qt::AlignTop);
     }
 

@@ -1,5 +1,6 @@
 // The board played from the keyboard in both game windows: its tab stop, the arrows, Space
-// and Enter on the focused cell, the digits and the keypad, and the focus mark.
+// and Enter on the focused cell, the digits and the keypad, and the focus mark on the cell's square.
+#include "drawngrid.h"
 #include "versusrig.h"
 
 #include "game/frmUnoVsUno.h"
@@ -47,6 +48,17 @@ QImage rendered(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The bounds of what is drawn in `area` of `image` other than the `background`; empty for nothing.
+QRect drawnIn(const QImage &image, const QRect &area, QRgb background)
+{
+    QRect drawn;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != background)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
 // The two-player window, shown, with fakes for what it is given.
 struct TwoPlayerRig {
     TwoPlayerRig() { window.show(); }
@@ -78,7 +90,7 @@ private slots:
     void digitsPlayFromAnyControlOfTheComputerWindow();
     void spaceAndEnterOnTheFocusedCellPlayAsAClick();
     void enterOnAFocusedCellOfADecidedGameReminds();
-    void focusMarkShowsOnlyOnTheFocusedCell();
+    void focusMarkIsOnTheFocusedCellsSquareAndNowhereElse();
 };
 
 void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping_data()
@@ -220,20 +232,47 @@ void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
     QCOMPARE(cell(window, 6)->text(), QString());
 }
 
-void BoardKeysTest::focusMarkShowsOnlyOnTheFocusedCell()
+// On an empty board every square is bare but the focused cell's, which holds the mark,
+// centred on it.
+void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
 {
     TwoPlayerRig rig;
     frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QImage first = rendered(cell(window, 0));
-    const QImage second = rendered(cell(window, 1));
+    QWidget *client = window.centralWidget();
+    const std::array<QRect, 9> squares = drawnSquares(client);
+    QVERIFY2(!squares[0].isEmpty(), "the grid is drawn");
+    const QRgb background = client->palette().color(QPalette::Window).rgb();
+    // Each square inside its grid lines.
+    const auto inside = [&squares](int i) { return squares[i].adjusted(1, 1, -1, -1); };
+    const auto marksOn = [&](const QImage &image) {
+        QList<int> marked;
+        for (int i = 0; i < 9; ++i)
+            if (!drawnIn(image, inside(i), background).isEmpty())
+                marked.append(i);
+        return marked;
+    };
+    QCOMPARE(marksOn(rendered(client)), QList<int>{});
+
     tabToTheBoard(&window);
-    QVERIFY(rendered(cell(window, 0)) != first);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(rendered(cell(window, 0)), first);
-    QVERIFY(rendered(cell(window, 1)) != second);
+    // Right along the top row, down, left along the middle one, down, right along the bottom one.
+    const int keys[] = {0, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left,
+                        Qt::Key_Down, Qt::Key_Right, Qt::Key_Right};
+    for (const int key : keys) {
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        const int focused = focusedCell(&window);
+        const QImage image = rendered(client);
+        QCOMPARE(marksOn(image), QList<int>{focused});
+        const QRect mark = drawnIn(image, inside(focused), background);
+        const QPoint offset = mark.center() - squares[focused].center();
+        QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("the mark on cell %1 is %2, %3 pixels off the square's centre")
+                                .arg(focused).arg(offset.x()).arg(offset.y())));
+        QVERIFY(mark.width() > squares[focused].width() / 2 && mark.height() > squares[focused].height() / 2);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(rendered(cell(window, 1)), second);
+    QCOMPARE(marksOn(rendered(client)), QList<int>{});
 }
 
 QTEST_MAIN(BoardKeysTest)

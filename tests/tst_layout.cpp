@@ -1,10 +1,13 @@
 // What the windows show as they are rendered, checked at positions computed from the
 // layout's twips (15 twips are one pixel).
+#include "drawngrid.h"
+
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "resources/pictures.h"
 #include "app/messages.h"
+#include "game/controls.h"
 #include "game/frmUnoVsUno.h"
 #include "fakes.h"
 #include "versus/frmVSMaquina.h"
@@ -16,6 +19,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegion>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +59,49 @@ QLabel *labelWithText(const QWidget *window, const QString &text)
         if (label->text() == text)
             return label;
     return nullptr;
+}
+
+// A shown game window with a record of the cells that play.
+struct PlayedCells {
+    PlayedCells(const QString &name, TestRig &rig)
+        : game(gameWindow(name, rig))
+    {
+        game->show();
+        for (int i = 0; i < 9; ++i)
+            spies.push_back(std::make_unique<QSignalSpy>(cellLabel(i), &ClickableLabel::clicked));
+    }
+
+    ClickableLabel *cellLabel(int i) const
+    {
+        return game->findChild<ClickableLabel *>(QStringLiteral("lbl(%1)").arg(i));
+    }
+
+    // The cells played so far, each as often as it was played.
+    QList<int> played() const
+    {
+        QList<int> cells;
+        for (int i = 0; i < 9; ++i)
+            for (qsizetype n = spies[i]->count(); n > 0; --n)
+                cells.append(i);
+        return cells;
+    }
+
+    // The point `inClient` of the client area in the window's own coordinates, where the
+    // window system delivers a click and Qt finds the control under it.
+    QPoint windowPoint(QPoint inClient) const { return game->centralWidget()->mapTo(game.get(), inClient); }
+
+    std::unique_ptr<GameWindow> game;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+};
+
+// Points of the square clear of its grid lines and outside the label: the middle and the far
+// corner of each strip the label leaves.
+QList<QPoint> deadPoints(const QRect &square, const QRect &label)
+{
+    QList<QPoint> points;
+    for (const QRect &strip : QRegion(square.adjusted(1, 1, -1, -1)).subtracted(QRegion(label)))
+        points << strip.center() << strip.bottomRight();
+    return points;
 }
 
 struct Cell {
@@ -97,6 +145,10 @@ private slots:
     void clickAtCellCentreMarksThatCell();
     void computerWindowCellCentresHitTheirCells_data();
     void computerWindowCellCentresHitTheirCells();
+    void clicksInTheDeadPartOfEachSquarePlayItsCell_data();
+    void clicksInTheDeadPartOfEachSquarePlayItsCell();
+    void pressAndReleaseMustFallInOneSquare_data();
+    void pressAndReleaseMustFallInOneSquare();
     void menuKeysActInBothGameWindows_data();
     void menuKeysActInBothGameWindows();
     void gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard();
@@ -329,6 +381,69 @@ void LayoutTest::computerWindowCellCentresHitTheirCells()
     QWidget *target = game.centralWidget()->childAt(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QVERIFY(target);
     QCOMPARE(target->objectName(), QStringLiteral("lbl(%1)").arg(cell));
+}
+
+void LayoutTest::clicksInTheDeadPartOfEachSquarePlayItsCell_data()
+{
+    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+}
+
+void LayoutTest::clicksInTheDeadPartOfEachSquarePlayItsCell()
+{
+    QFETCH(QString, window);
+    TestRig rig;
+    const std::array<QRect, 9> squares = drawnSquares(gameWindow(window, rig)->centralWidget());
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY2(!squares[i].isEmpty(), "the grid is drawn");
+        const QRect label = PlayedCells(window, rig).cellLabel(i)->geometry();
+        const QList<QPoint> dead = deadPoints(squares[i], label);
+        QVERIFY2(!dead.isEmpty(), qPrintable(QStringLiteral("cell %1 has a dead part").arg(i)));
+        for (const QPoint &point : dead) {
+            PlayedCells cells(window, rig);
+            QTest::mouseClick(cells.game->windowHandle(), Qt::LeftButton, {}, cells.windowPoint(point));
+            QVERIFY2(cells.played() == QList<int>{i},
+                     qPrintable(QStringLiteral("a click at (%1, %2) in the square of cell %3")
+                                    .arg(point.x()).arg(point.y()).arg(i)));
+        }
+    }
+}
+
+void LayoutTest::pressAndReleaseMustFallInOneSquare_data()
+{
+    // Where the press and the release fall, in cell 4's square: on its label, in the dead part
+    // beside it; in cell 5's dead part; below the board.
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<QList<int>>("played");
+    QTest::newRow("label to label") << "label" << "label" << QList<int>{4};
+    QTest::newRow("label to its dead part") << "label" << "dead" << QList<int>{4};
+    QTest::newRow("dead part to its label") << "dead" << "label" << QList<int>{4};
+    QTest::newRow("label dragged to the next square") << "label" << "next" << QList<int>{};
+    QTest::newRow("label dragged off the board") << "label" << "outside" << QList<int>{};
+    QTest::newRow("dead part dragged to the next square") << "dead" << "next" << QList<int>{};
+    QTest::newRow("dead part dragged off the board") << "dead" << "outside" << QList<int>{};
+    QTest::newRow("next square dragged to the label") << "next" << "label" << QList<int>{};
+}
+
+void LayoutTest::pressAndReleaseMustFallInOneSquare()
+{
+    QFETCH(QString, press);
+    QFETCH(QString, release);
+    QFETCH(QList<int>, played);
+    TestRig rig;
+    PlayedCells cells(QStringLiteral("frmUnoVsUno"), rig);
+    const std::array<QRect, 9> squares = drawnSquares(cells.game->centralWidget());
+    const QMap<QString, QPoint> points{
+        {QStringLiteral("label"), cells.cellLabel(4)->geometry().center()},
+        {QStringLiteral("dead"), deadPoints(squares[4], cells.cellLabel(4)->geometry()).first()},
+        {QStringLiteral("next"), deadPoints(squares[5], cells.cellLabel(5)->geometry()).first()},
+        {QStringLiteral("outside"), squares[7].bottomLeft() + QPoint(0, 10)},
+    };
+    QWindow *window = cells.game->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, cells.windowPoint(points[press]));
+    QTest::mouseMove(window, cells.windowPoint(points[release]));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, cells.windowPoint(points[release]));
+    QCOMPARE(cells.played(), played);
 }
 
 void LayoutTest::menuKeysActInBothGameWindows_data()
