@@ -48,17 +48,6 @@ QImage rendered(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The bounds of what is drawn in `area` of `image` other than the `background`; empty for nothing.
-QRect drawnIn(const QImage &image, const QRect &area, QRgb background)
-{
-    QRect drawn;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != background)
-                drawn |= QRect(x, y, 1, 1);
-    return drawn;
-}
-
 // The two-player window, shown, with fakes for what it is given.
 struct TwoPlayerRig {
     TwoPlayerRig() { window.show(); }
@@ -243,15 +232,7 @@ void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
     const std::array<QRect, 9> squares = drawnSquares(client);
     QVERIFY2(!squares[0].isEmpty(), "the grid is drawn");
     const QRgb background = client->palette().color(QPalette::Window).rgb();
-    // Each square inside its grid lines.
-    const auto inside = [&squares](int i) { return squares[i].adjusted(1, 1, -1, -1); };
-    const auto marksOn = [&](const QImage &image) {
-        QList<int> marked;
-        for (int i = 0; i < 9; ++i)
-            if (!drawnIn(image, inside(i), background).isEmpty())
-                marked.append(i);
-        return marked;
-    };
+    const auto marksOn = [&](const QImage &image) { return markedSquares(image, squares, background); };
     QCOMPARE(marksOn(rendered(client)), QList<int>{});
 
     tabToTheBoard(&window);
@@ -264,7 +245,7 @@ void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
         const int focused = focusedCell(&window);
         const QImage image = rendered(client);
         QCOMPARE(marksOn(image), QList<int>{focused});
-        const QRect mark = drawnIn(image, inside(focused), background);
+        const QRect mark = drawnIn(image, squares[focused].adjusted(1, 1, -1, -1), background);
         const QPoint offset = mark.center() - squares[focused].center();
         QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
                  qPrintable(QStringLiteral("the mark on cell %1 is %2, %3 pixels off the square's centre")

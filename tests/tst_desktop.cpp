@@ -1,5 +1,8 @@
 // The windows as a window manager shows them on a real X display: client sizes,
-// frames, task-bar entries, what the user may do with them, where they first appear.
+// frames, task-bar entries, what the user may do with them, where they first appear, and the
+// board's focus mark as the X server shows it.
+#include "drawngrid.h"
+
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
@@ -7,6 +10,7 @@
 #include "fakes.h"
 #include "versus/frmVSMaquina.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -127,6 +131,7 @@ private slots:
     void aboutWindowIsAFixedToolWindowOutOfTheTaskBar();
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized_data();
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized();
+    void focusMarkIsCentredOnTheFocusedSquareOnScreen();
 
 private:
     // Shows the window, waits for its frame and checks that it appears centred.
@@ -227,6 +232,46 @@ void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized()
     game.move(before + QPoint(10, 10));
     QTRY_COMPARE(game.pos(), before + QPoint(10, 10));
     QCOMPARE(xSize(&game), size);
+}
+
+// The window's client area as the X server shows it.
+QImage shownClient(QMainWindow &window)
+{
+    const QWidget *client = window.centralWidget();
+    const QPoint origin = client->mapToGlobal(QPoint());
+    return window.screen()
+        ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
+{
+    TestRig rig;
+    frmUnoVsUno &game = rig.windows.show<frmUnoVsUno>();
+    showFramed(&game);
+    QVERIFY(QTest::qWaitForWindowActive(&game));
+    const QRgb background = game.centralWidget()->palette().color(QPalette::Window).rgb();
+    // The squares marked in one picture of the client area, which also gives the grid.
+    QImage shown;
+    std::array<QRect, 9> squares;
+    const auto marked = [&] {
+        shown = shownClient(game);
+        squares = drawnSquares(shown);
+        return squares[0].isValid() ? markedSquares(shown, squares, background) : QList<int>{-1};
+    };
+    QTRY_COMPARE(marked(), QList<int>{});
+
+    // From "Jugar de nuevo" past "Vs Máquina" to the board, then to its middle cell.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lbl(4)"));
+    QTRY_COMPARE(marked(), QList<int>{4});
+    const QRect mark = drawnIn(shown, squares[4].adjusted(1, 1, -1, -1), background);
+    const QPoint offset = mark.center() - squares[4].center();
+    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("the mark is %1, %2 pixels off the centre")
+                                                           .arg(offset.x()).arg(offset.y())));
+    saveScreenshot(&game, QStringLiteral("focus-mark"));
 }
 
 QTEST_MAIN(DesktopTest)
