@@ -43,13 +43,21 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+cannot_install() {
+    echo "Bolmira needs these Debian packages; install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+}
+# sudo may ask for the password where there is a terminal to ask on.
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
     as_root=(sudo)
+elif command -v sudo >/dev/null && [ -t 0 ] && [ -t 2 ]; then
+    echo "Installing ${missing[*]} through sudo, which asks for your password." >&2
+    sudo -v || cannot_install
+    as_root=(sudo)
 else
-    echo "Bolmira needs these Debian packages; install them as root: apt-get install ${missing[*]}" >&2
-    exit 1
+    cannot_install
 fi
 
 echo "Installing: ${missing[*]}"
