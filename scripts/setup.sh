@@ -31,7 +31,7 @@ if [ "$mode" = test ]; then
         at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
         g++-mingw-w64-x86-64-win32 wine wine64
         clang libclang-rt-14-dev
-        dpkg-dev desktop-file-utils appstream lintian librsvg2-bin
+        dpkg-dev desktop-file-utils appstream appstream-compose lintian librsvg2-bin
     )
 fi
 

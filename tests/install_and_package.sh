@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree, validates
-# the desktop entry, the metainfo, the icons and the manual page, builds the Debian
-# package from the same rules, compares its contents with the tree, and starts the
-# packaged program on a virtual display.
+# the desktop entry, the metainfo and the catalog composed from it, the icons and the
+# manual page, builds the Debian package from the same rules, compares its contents with
+# the tree, and starts the packaged program on a virtual display.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tools.sh"
@@ -81,6 +81,12 @@ done
 validation=$(appstreamcli validate --pedantic --no-net --explain usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml) \
     || fail "appstreamcli validate: $validation"
 ! grep -qE '^[EW]:' <<<"$validation" || fail "appstreamcli validate warns: $validation"
+# A software centre reads the catalog that appstreamcli composes from the tree: Spanish is whole there.
+appstreamcli compose --help >/dev/null 2>&1 || missing "appstreamcli compose (appstream-compose)"
+appstreamcli compose --no-net --origin=bolmira --result-root="$work/catalog" "$work/tree" >"$work/compose.log" 2>&1 \
+    || fail "appstreamcli compose: $(cat "$work/compose.log")"
+languages=$(zcat "$work/catalog/usr/share/swcatalog/xml/bolmira.xml.gz" | grep '<lang ')
+[ "$(echo $languages)" = '<lang percentage="100">es</lang>' ] || fail "the composed catalog gives the languages as $languages"
 # The screenshots the metainfo names are the ones in docs/, at their sizes, at least 620 pixels wide.
 grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*' usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml \
     | sed 's/.*width="\([0-9]*\)" height="\([0-9]*\)">.*\/\(docs\/[^/]*\)$/\1 \2 \3/' >"$work/screenshots"
