@@ -134,20 +134,18 @@ bool ClickableLabel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != parentWidget())
         return ValueLabel::eventFilter(watched, event);
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        press(*mouse, mouse->position().toPoint());
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        const auto &mouse = static_cast<const QMouseEvent &>(*event);
+        press(mouse, mouse.position().toPoint());
         return m_pressed;
-    case QEvent::MouseButtonRelease:
-        if (!m_pressed)
-            return false;
-        release(*mouse, mouse->position().toPoint());
-        return true;
-    default:
-        return false;
     }
+    if (type == QEvent::MouseButtonRelease && m_pressed) {
+        const auto &mouse = static_cast<const QMouseEvent &>(*event);
+        release(mouse, mouse.position().toPoint());
+        return true;
+    }
+    return false;
 }
 
 // A double click reaches here as a second press.
