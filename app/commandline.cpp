@@ -141,6 +141,11 @@ bool write(const std::string &text, std::FILE *stream)
 
 } // namespace
 
+Environment processEnvironment()
+{
+    return [](const char *name) { return std::getenv(name); };
+}
+
 std::string_view unknownArgument(std::span<char *const> arguments)
 {
     for (std::string_view argument : ownArguments(arguments)) {
@@ -191,7 +196,7 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
 {
     const std::span<char *const> arguments{argv, static_cast<std::size_t>(argc)};
     const std::optional<Answer> answer =
-        answerOf(startRequest(arguments, [](const char *name) { return std::getenv(name); }), unknownArgument(arguments));
+        answerOf(startRequest(arguments, processEnvironment()), unknownArgument(arguments));
     if (!answer)
         return std::nullopt;
     if (write(answer->text, answer->isError ? stderr : stdout))

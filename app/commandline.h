@@ -12,6 +12,9 @@ enum class StartRequest { Play, Help, Version, UnknownArgument, NoDisplay };
 // Looks up an environment variable; nullptr when it is not set.
 using Environment = std::function<const char *(const char *name)>;
 
+// The program's own environment.
+Environment processEnvironment();
+
 // The request of a start with `arguments` (the program's name first) in `environment`.
 // Qt's own options, and their values, are left to Qt; any other argument is unknown.
 StartRequest startRequest(std::span<char *const> arguments, const Environment &environment);

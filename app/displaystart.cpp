@@ -43,7 +43,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
     // Qt takes its options out of argv, so the failure is worded before it starts.
-    start.failure = startFailure({argv, static_cast<std::size_t>(argc)}, [](const char *name) { return std::getenv(name); });
+    start.failure = startFailure({argv, static_cast<std::size_t>(argc)}, processEnvironment());
     start.previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(start.previous);

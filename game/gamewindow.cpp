@@ -37,7 +37,8 @@ const LineEnds lineEnds[6] = {
 // outside, by where they end.
 QRect cellSquare(int i)
 {
-    const LineEnds &leftLine = lineEnds[0], &rightLine = lineEnds[1], &upperLine = lineEnds[2], &lowerLine = lineEnds[3];
+    const LineEnds &leftLine = lineEnds[0], &rightLine = lineEnds[1];
+    const LineEnds &upperLine = lineEnds[2], &lowerLine = lineEnds[3];
     const int columns[] = {lowerLine.x1, leftLine.x1, rightLine.x1, lowerLine.x2};
     const int rows[] = {leftLine.y1, upperLine.y1, lowerLine.y1, leftLine.y2};
     const int column = i % 3, row = i / 3;
