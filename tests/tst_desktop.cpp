@@ -266,11 +266,18 @@ void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down})
         QTest::keyClick(QApplication::focusWidget(), key);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lbl(4)"));
-    QTRY_COMPARE(marked(), QList<int>{4});
-    const QRect mark = drawnIn(shown, squares[4].adjusted(1, 1, -1, -1), background);
-    const QPoint offset = mark.center() - squares[4].center();
-    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("the mark is %1, %2 pixels off the centre")
-                                                           .arg(offset.x()).arg(offset.y())));
+    // The server may show the window part way through its drawing, so the picture is taken again
+    // until the drawing is whole.
+    QPoint offset;
+    const auto centredOnTheMiddle = [&] {
+        if (marked() != QList<int>{4})
+            return false;
+        offset = drawnIn(shown, squares[4].adjusted(1, 1, -1, -1), background).center() - squares[4].center();
+        return offset.manhattanLength() <= 1;
+    };
+    QTRY_VERIFY2(centredOnTheMiddle(), qPrintable(QStringLiteral("the mark is %1, %2 pixels off the middle square's centre")
+                                                      .arg(offset.x())
+                                                      .arg(offset.y())));
     saveScreenshot(&game, QStringLiteral("focus-mark"));
 }
 
