@@ -1,12 +1,12 @@
 #include "app/frmAbout.h"
 
-#include "app/platform/keyvalue.h"
-#include "app/platform/launcher.h"
+#include "platform/keyvalue.h"
+#include "platform/launcher.h"
 #include "app/windowmanager.h"
-#include "app/windows.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/twips.h"
+#include "app/windowrules.h"
+#include "widgets/controls.h"
+#include "widgets/layout.h"
+#include "widgets/twips.h"
 #include "resources/pictures.h"
 #include "version.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/frmMain.h"
 #include "app/windowmanager.h"
-#include "app/windows.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/twips.h"
+#include "app/windowrules.h"
+#include "widgets/controls.h"
+#include "widgets/layout.h"
+#include "widgets/twips.h"
 #include "resources/pictures.h"
 #include "version.h"
 

@@ -1,10 +1,10 @@
 #include "app/program.h"
 
 #include "app/frmSplash.h"
-#include "app/messages.h"
-#include "app/platform/launcher.h"
-#include "app/platform/nativestore.h"
-#include "app/windows.h"
+#include "app/messageboxes.h"
+#include "platform/launcher.h"
+#include "platform/nativestore.h"
+#include "app/windowrules.h"
 
 #include <QApplication>
 

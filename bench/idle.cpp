@@ -1,10 +1,10 @@
 // The two-player window waiting for the user: prints "ready" once its first frame is on
 // screen, then waits until it is killed.
 
-#include "app/messages.h"
-#include "app/platform/launcher.h"
-#include "app/platform/nativestore.h"
-#include "app/windows.h"
+#include "app/messageboxes.h"
+#include "platform/launcher.h"
+#include "platform/nativestore.h"
+#include "app/windowrules.h"
 #include "firstframe.h"
 #include "game/frmUnoVsUno.h"
 

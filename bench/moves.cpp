@@ -2,12 +2,12 @@
 // (the move, then the result check), on boards that take each player down each of its
 // roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
 
-#include "app/messages.h"
-#include "app/platform/launcher.h"
-#include "app/platform/nativestore.h"
-#include "app/windows.h"
-#include "game/board.h"
-#include "game/controls.h"
+#include "app/messageboxes.h"
+#include "platform/launcher.h"
+#include "platform/nativestore.h"
+#include "app/windowrules.h"
+#include "game/rules/board.h"
+#include "widgets/controls.h"
 #include "gamecontrols.h"
 #include "versus/frmVSMaquina.h"
 

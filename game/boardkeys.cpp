@@ -1,6 +1,6 @@
 #include "game/boardkeys.h"
 
-#include "game/controls.h"
+#include "widgets/controls.h"
 
 #include <QKeyEvent>
 

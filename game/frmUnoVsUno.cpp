@@ -1,7 +1,7 @@
 #include "game/frmUnoVsUno.h"
 
-#include "game/controls.h"
-#include "game/results.h"
+#include "widgets/controls.h"
+#include "game/rules/results.h"
 #include "resources/pictures.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "game/gamewindow.h"
 
 #include "game/boardkeys.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/results.h"
-#include "game/twips.h"
+#include "widgets/controls.h"
+#include "widgets/layout.h"
+#include "game/rules/results.h"
+#include "widgets/twips.h"
 
 #include <QLayout>
 #include <QMenuBar>

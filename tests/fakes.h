@@ -3,8 +3,8 @@
 #include "gamefakes.h"
 #include "systemfakes.h"
 
-#include "app/messages.h"
-#include "app/windows.h"
+#include "app/messageboxes.h"
+#include "app/windowrules.h"
 #include "players/randomfractions.h"
 
 // Records the end of the program instead of ending the test.

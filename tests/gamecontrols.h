@@ -2,7 +2,7 @@
 
 #include "boards.h"
 
-#include "game/controls.h"
+#include "widgets/controls.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "app/frmAbout.h"
-#include "app/platform/desktopstore.h"
-#include "app/platform/launcher.h"
+#include "platform/desktopstore.h"
+#include "platform/launcher.h"
 #include "fakes.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "resources/pictures.h"
-#include "app/messages.h"
+#include "app/messageboxes.h"
 #include "game/frmUnoVsUno.h"
 #include "fakes.h"
 #include "versus/frmVSMaquina.h"

@@ -8,7 +8,7 @@
 #include "model/gamemodel.h"
 #include "ticks.h"
 
-#include "game/controls.h"
+#include "widgets/controls.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 

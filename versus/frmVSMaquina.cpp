@@ -1,9 +1,9 @@
 #include "versus/frmVSMaquina.h"
 
 #include "game/boardkeys.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/results.h"
+#include "widgets/controls.h"
+#include "widgets/layout.h"
+#include "game/rules/results.h"
 #include "resources/pictures.h"
 
 #include <QAction>

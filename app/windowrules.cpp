@@ -1,4 +1,4 @@
-#include "app/windows.h"
+#include "app/windowrules.h"
 
 #include "app/frmAbout.h"
 #include "app/windowmanager.h"

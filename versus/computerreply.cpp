@@ -3,7 +3,7 @@
 
 #include "versus/frmVSMaquina.h"
 
-#include "game/controls.h"
+#include "widgets/controls.h"
 #include "players/machineplayers.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/messages.h"
+#include "app/messageboxes.h"
 #include "game/navigator.h"
 #include "players/fractionsource.h"
 

@@ -1,4 +1,4 @@
-#include "game/board.h"
+#include "game/rules/board.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "app/messageboxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

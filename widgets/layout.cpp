@@ -1,6 +1,6 @@
-#include "game/layout.h"
+#include "widgets/layout.h"
 
-#include "game/twips.h"
+#include "widgets/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

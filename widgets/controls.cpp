@@ -1,4 +1,4 @@
-#include "game/controls.h"
+#include "widgets/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
