@@ -2,7 +2,7 @@
 
 #include "app/windowmanager.h"
 #include "app/windowrules.h"
-#include "widgets/controls.h"
+#include "widgets/captionbutton.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
 #include "resources/pictures.h"

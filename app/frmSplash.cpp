@@ -3,7 +3,6 @@
 #include "app/frmMain.h"
 #include "app/windowmanager.h"
 #include "app/windowrules.h"
-#include "widgets/controls.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
 #include "resources/pictures.h"

@@ -7,7 +7,6 @@
 #include "platform/nativestore.h"
 #include "app/windowrules.h"
 #include "game/rules/board.h"
-#include "widgets/controls.h"
 #include "gamecontrols.h"
 #include "versus/frmVSMaquina.h"
 

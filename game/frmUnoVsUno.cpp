@@ -1,6 +1,6 @@
 #include "game/frmUnoVsUno.h"
 
-#include "widgets/controls.h"
+#include "widgets/clickablelabel.h"
 #include "game/rules/results.h"
 #include "resources/pictures.h"
 

@@ -1,7 +1,10 @@
 #include "game/gamewindow.h"
 
 #include "game/boardkeys.h"
-#include "widgets/controls.h"
+#include "widgets/valuelabel.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/captionbutton.h"
+#include "widgets/drawnline.h"
 #include "widgets/layout.h"
 #include "game/rules/results.h"
 #include "widgets/twips.h"

@@ -2,7 +2,7 @@
 
 #include "boards.h"
 
-#include "widgets/controls.h"
+#include "widgets/clickablelabel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "model/gamemodel.h"
 #include "ticks.h"
 
-#include "widgets/controls.h"
+#include "widgets/clickablelabel.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 

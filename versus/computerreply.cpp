@@ -3,8 +3,8 @@
 
 #include "versus/frmVSMaquina.h"
 
-#include "widgets/controls.h"
 #include "players/machineplayers.h"
+#include "widgets/clickablelabel.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "versus/frmVSMaquina.h"
 
 #include "game/boardkeys.h"
-#include "widgets/controls.h"
+#include "widgets/clickablelabel.h"
 #include "widgets/layout.h"
 #include "game/rules/results.h"
 #include "resources/pictures.h"

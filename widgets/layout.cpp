@@ -85,3 +85,15 @@ void place(const LayoutRow &row)
     }
     row.control->setGeometry(twipsRect(row.twips));
 }
+
+void fitToCaption(QLabel *label)
+{
+    QRect bounds = label->geometry();
+    const QSize fitted = label->sizeHint();
+    if (label->alignment() & Qt::AlignRight)
+        bounds.setLeft(bounds.right() + 1 - fitted.width());
+    else
+        bounds.setWidth(fitted.width());
+    bounds.setHeight(fitted.height());
+    label->setGeometry(bounds);
+}

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // A colour as layouts write it: 0x00BBGGRR is a fixed colour (red in the low byte),
@@ -40,3 +41,7 @@ struct LayoutRow {
 
 // Gives the row's control, a label or a button, its caption, and puts it at its rectangle.
 void place(const LayoutRow &row);
+
+// Fits a size-follows-caption label to its text. The edge that the text is aligned
+// to stays where it is, so a right-aligned label grows to the left.
+void fitToCaption(QLabel *label);
