@@ -1,15 +1,15 @@
 #include "app/frmAbout.h"
 
-#include "platform/keyvalue.h"
-#include "platform/launcher.h"
 #include "app/windowmanager.h"
 #include "app/windowrules.h"
+#include "platform/keyvalue.h"
+#include "platform/launcher.h"
+#include "resources/pictures.h"
+#include "version.h"
 #include "widgets/captionbutton.h"
 #include "widgets/drawnline.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
-#include "resources/pictures.h"
-#include "version.h"
 
 #include <QLabel>
 #include <QPushButton>

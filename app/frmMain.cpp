@@ -2,10 +2,10 @@
 
 #include "app/windowmanager.h"
 #include "app/windowrules.h"
+#include "resources/pictures.h"
 #include "widgets/captionbutton.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
-#include "resources/pictures.h"
 
 #include <QLabel>
 #include <QPushButton>

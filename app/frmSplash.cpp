@@ -3,10 +3,10 @@
 #include "app/frmMain.h"
 #include "app/windowmanager.h"
 #include "app/windowrules.h"
-#include "widgets/layout.h"
-#include "widgets/twips.h"
 #include "resources/pictures.h"
 #include "version.h"
+#include "widgets/layout.h"
+#include "widgets/twips.h"
 
 #include <QFrame>
 #include <QKeyEvent>

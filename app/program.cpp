@@ -2,9 +2,9 @@
 
 #include "app/frmSplash.h"
 #include "app/messageboxes.h"
+#include "app/windowrules.h"
 #include "platform/launcher.h"
 #include "platform/nativestore.h"
-#include "app/windowrules.h"
 
 #include <QApplication>
 

@@ -2,11 +2,11 @@
 // screen, then waits until it is killed.
 
 #include "app/messageboxes.h"
-#include "platform/launcher.h"
-#include "platform/nativestore.h"
 #include "app/windowrules.h"
 #include "firstframe.h"
 #include "game/frmUnoVsUno.h"
+#include "platform/launcher.h"
+#include "platform/nativestore.h"
 
 #include <QApplication>
 

@@ -3,11 +3,11 @@
 // roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
 
 #include "app/messageboxes.h"
-#include "platform/launcher.h"
-#include "platform/nativestore.h"
 #include "app/windowrules.h"
 #include "game/rules/board.h"
 #include "gamecontrols.h"
+#include "platform/launcher.h"
+#include "platform/nativestore.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "game/frmUnoVsUno.h"
 
-#include "widgets/clickablelabel.h"
 #include "game/rules/results.h"
 #include "resources/pictures.h"
+#include "widgets/clickablelabel.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #include "game/gamewindow.h"
 
 #include "game/boardkeys.h"
-#include "widgets/valuelabel.h"
-#include "widgets/clickablelabel.h"
+#include "game/rules/results.h"
 #include "widgets/captionbutton.h"
+#include "widgets/clickablelabel.h"
 #include "widgets/drawnline.h"
 #include "widgets/layout.h"
-#include "game/rules/results.h"
 #include "widgets/twips.h"
+#include "widgets/valuelabel.h"
 
 #include <QLayout>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/rules/board.h"
 #include "game/messages.h"
 #include "game/navigator.h"
+#include "game/rules/board.h"
 
 #include <QMainWindow>
 

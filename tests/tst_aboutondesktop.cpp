@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
+#include "fakes.h"
 #include "platform/desktopstore.h"
 #include "platform/launcher.h"
-#include "fakes.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "game/frmUnoVsUno.h"
 #include "fakes.h"
+#include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "resources/pictures.h"
 #include "app/messageboxes.h"
-#include "game/frmUnoVsUno.h"
 #include "fakes.h"
+#include "game/frmUnoVsUno.h"
+#include "resources/pictures.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QFile>

@@ -8,9 +8,9 @@
 #include "model/gamemodel.h"
 #include "ticks.h"
 
-#include "widgets/clickablelabel.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
+#include "widgets/clickablelabel.h"
 
 #include <QAction>
 #include <QCheckBox>

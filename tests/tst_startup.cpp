@@ -2,8 +2,8 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "fakes.h"
-#include "ticks.h"
 #include "game/frmUnoVsUno.h"
+#include "ticks.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "boards.h"
-#include "probes.h"
 #include "gamefakes.h"
+#include "probes.h"
 
 #include "game/frmUnoVsUno.h"
 

@@ -1,10 +1,10 @@
 #include "versus/frmVSMaquina.h"
 
 #include "game/boardkeys.h"
-#include "widgets/clickablelabel.h"
-#include "widgets/layout.h"
 #include "game/rules/results.h"
 #include "resources/pictures.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/layout.h"
 
 #include <QAction>
 #include <QCheckBox>
