@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
 
 #include "app/windowmanager.h"
-#include "app/windowrules.h"
+#include "game/messages.h"
 #include "platform/keyvalue.h"
 #include "platform/launcher.h"
 #include "resources/pictures.h"
@@ -44,8 +44,10 @@ constexpr quint32 black = 0x00000000;
 
 } // namespace
 
-frmAbout::frmAbout(Windows &windows)
-    : m_windows(windows)
+frmAbout::frmAbout(Messages &messages, SystemStore &store, Launcher &launcher)
+    : m_messages(messages)
+    , m_store(store)
+    , m_launcher(launcher)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Acerca del autor"));
@@ -114,11 +116,11 @@ void frmAbout::StartSysInfo()
     // Every failure on the way, a value of no bytes included, ends in the one message.
     try {
         const std::optional<QString> path = sysInfoPath();
-        if (path && m_windows.launcher().start(bytes(*path)))
+        if (path && m_launcher.start(bytes(*path)))
             return;
     } catch (const std::exception &) {
     }
-    m_windows.messages().show(QStringLiteral("System Information Is Unavailable At This Time"));
+    m_messages.show(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 std::optional<QString> frmAbout::sysInfoPath()
@@ -131,7 +133,7 @@ std::optional<QString> frmAbout::sysInfoPath()
                      QStringLiteral("MSINFO"), path))
         return std::nullopt;
     const QString candidate = path + QStringLiteral(R"(\MSINFO32.EXE)");
-    if (!m_windows.launcher().isOrdinaryFile(bytes(candidate)))
+    if (!m_launcher.isOrdinaryFile(bytes(candidate)))
         return std::nullopt;
     return candidate;
 }
@@ -139,7 +141,7 @@ std::optional<QString> frmAbout::sysInfoPath()
 bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef, QString &KeyVal)
 {
     std::string value = bytes(KeyVal);
-    const bool read = readKeyValue(m_windows.store(), KeyRoot, bytes(KeyName), bytes(SubKeyRef), value);
+    const bool read = readKeyValue(m_store, KeyRoot, bytes(KeyName), bytes(SubKeyRef), value);
     KeyVal = text(value);
     return read;
 }

@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/windowmanager.h"
-#include "app/windowrules.h"
+#include "game/navigator.h"
 #include "resources/pictures.h"
 #include "widgets/captionbutton.h"
 #include "widgets/layout.h"
@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmMain::frmMain(Windows &windows)
-    : m_windows(windows)
+frmMain::frmMain(Navigator &navigator)
+    : m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Bolmira Quenvex"));
@@ -51,11 +51,11 @@ frmMain::frmMain(Windows &windows)
     // Each mode button closes this window first; the game window then keeps the program going.
     connect(cmdUnoUno, &QPushButton::clicked, this, [this] {
         close();
-        m_windows.showTwoPlayer();
+        m_navigator.showTwoPlayer();
     });
     connect(cmdVsMaquina, &QPushButton::clicked, this, [this] {
         close();
-        m_windows.showVersus();
+        m_navigator.showVersus();
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,8 +1,7 @@
 #include "app/frmSplash.h"
 
-#include "app/frmMain.h"
 #include "app/windowmanager.h"
-#include "app/windowrules.h"
+#include "game/navigator.h"
 #include "resources/pictures.h"
 #include "version.h"
 #include "widgets/layout.h"
@@ -44,8 +43,8 @@ void styleLabel(const LabelStyle &row)
 
 } // namespace
 
-frmSplash::frmSplash(Windows &windows)
-    : m_windows(windows)
+frmSplash::frmSplash(Navigator &navigator)
+    : m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A splash window: no frame, no title bar, and the desktop keeps it out of its task bar.
@@ -126,7 +125,7 @@ void frmSplash::load()
 void frmSplash::tick()
 {
     close();
-    m_windows.show<frmMain>();
+    m_navigator.showModeSelection();
 }
 
 // The timer goes with the splash: a key and a tick that arrive together do not both act.

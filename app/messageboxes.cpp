@@ -1,27 +1,13 @@
 #include "app/messageboxes.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 void MessageBoxes::show(const QString &text)
 {
-    create(text)->exec();
-}
-
-std::unique_ptr<QMessageBox> MessageBoxes::create(const QString &text)
-{
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text,
-                                             QMessageBox::Ok);
-    box->setWindowModality(Qt::ApplicationModal);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
     // A screen reader announces the box as it appears, with its caption and its message.
-    box->setAccessibleName(box->windowTitle());
-    box->setAccessibleDescription(text);
-    return box;
-}
-
-void QuitApplication::end()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(text);
+    box.exec();
 }

@@ -2,12 +2,9 @@
 // (the move, then the result check), on boards that take each player down each of its
 // roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
 
-#include "app/messageboxes.h"
-#include "app/windowrules.h"
+#include "app/services.h"
 #include "game/rules/board.h"
 #include "gamecontrols.h"
-#include "platform/launcher.h"
-#include "platform/nativestore.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QApplication>
@@ -85,10 +82,8 @@ int main(int argc, char *argv[])
 
     ClosedMessages messages;
     NoProgramEnd programEnd;
-    NativeStore store;
-    NativeLauncher launcher;
-    Windows windows(messages, programEnd, store, launcher);
-    frmVSMaquina &window = windows.show<frmVSMaquina>();
+    Services services(messages, programEnd);
+    frmVSMaquina &window = services.windows().show<frmVSMaquina>();
     userStarts(window)->setChecked(true);
     QCoreApplication::processEvents();
 

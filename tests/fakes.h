@@ -3,9 +3,22 @@
 #include "gamefakes.h"
 #include "systemfakes.h"
 
-#include "app/messageboxes.h"
+#include "app/programend.h"
 #include "app/windowrules.h"
 #include "players/randomfractions.h"
+
+#include <QApplication>
+
+// The window of class W that is on the screen, or nullptr.
+template <class W>
+W *shownWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *shown = qobject_cast<W *>(window); shown && shown->isVisible())
+            return shown;
+    }
+    return nullptr;
+}
 
 // Records the end of the program instead of ending the test.
 class FakeProgramEnd : public ProgramEnd
@@ -20,7 +33,7 @@ public:
 // configuration store and the launcher.
 struct TestRig {
     // Computer windows draw from `fractionSources`' sources, or from the program's generator.
-    explicit TestRig(Windows::FractionSources fractionSources = {})
+    explicit TestRig(WindowRules::FractionSources fractionSources = {})
         : windows(messages, programEnd, store, launcher, std::move(fractionSources))
     {
     }
@@ -29,7 +42,7 @@ struct TestRig {
     FakeProgramEnd programEnd;
     FakeStore store;
     FakeLauncher launcher;
-    Windows windows;
+    WindowRules windows;
     // For the computer windows a test makes itself.
     RandomFractions fractions;
 };

@@ -72,7 +72,7 @@ private:
         FakeProgramEnd programEnd;
         DesktopStore desktop;
         NativeLauncher launcher;
-        Windows windows(messages, programEnd, desktop, launcher);
+        WindowRules windows(messages, programEnd, desktop, launcher);
         windows.show<frmAbout>().findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->click();
         return messages.shown;
     }

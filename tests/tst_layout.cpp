@@ -357,7 +357,7 @@ void LayoutTest::menuKeysActInBothGameWindows()
 
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QTest::keyClick(&game, Qt::Key_F1);
-    QTRY_VERIFY(rig.windows.find<frmAbout>() && rig.windows.find<frmAbout>()->isVisible());
+    QTRY_VERIFY(shownWindow<frmAbout>() && shownWindow<frmAbout>()->isVisible());
     QCOMPARE(rig.programEnd.ends, 0);
 
     game.activateWindow();
