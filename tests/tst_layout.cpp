@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -91,6 +92,8 @@ private slots:
     void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem();
     void scoreboardDividersAreDrawn_data();
     void scoreboardDividersAreDrawn();
+    void gameWindowsAreFilledWithTheButtonFace_data();
+    void gameWindowsAreFilledWithTheButtonFace();
     void cellsLieWhereTheLayoutPutsThem_data();
     void cellsLieWhereTheLayoutPutsThem();
     void clickAtCellCentreMarksThatCell_data();
@@ -254,6 +257,35 @@ void LayoutTest::scoreboardDividersAreDrawn()
     // Beside them the table is blank.
     QVERIFY(image.pixel(px(480) + 3, px(1200)) != ink);
     QVERIFY(image.pixel(px(240), px(840) + 3) != ink);
+}
+
+void LayoutTest::gameWindowsAreFilledWithTheButtonFace_data()
+{
+    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+}
+
+// A desktop whose button face differs from every other colour of its palette.
+void LayoutTest::gameWindowsAreFilledWithTheButtonFace()
+{
+    QFETCH(QString, window);
+    const QPalette desktop = QApplication::palette();
+    QPalette distinct(QColor(0x20, 0x40, 0x60), QColor(0xF0, 0xE0, 0xD0));
+    const QColor buttonFace(0x9A, 0xB3, 0x5C);
+    distinct.setColor(QPalette::Button, buttonFace);
+    QApplication::setPalette(distinct);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    TestRig rig;
+    const auto game = gameWindow(window, rig);
+    const QImage image = rendered(game.get());
+
+    // Between the scoreboard, the buttons and the board, and beside the scores.
+    for (const QPoint twips : {QPoint(1500, 600), QPoint(1200, 1200), QPoint(4300, 1400)}) {
+        const QPoint at = game->centralWidget()->mapTo(game.get(), QPoint(px(twips.x()), px(twips.y())));
+        QCOMPARE(image.pixelColor(at), buttonFace);
+    }
+    // The cells and the scores show the same face.
+    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(2760 + 30), px(1080 + 30)))), buttonFace);
+    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(120 + 15), px(960 + 300)))), buttonFace);
 }
 
 void LayoutTest::cellsLieWhereTheLayoutPutsThem_data()
