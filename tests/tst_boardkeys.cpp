@@ -72,6 +72,7 @@ class BoardKeysTest : public QObject
 private slots:
     void arrowsMoveAmongTheCellsWithoutWrapping_data();
     void arrowsMoveAmongTheCellsWithoutWrapping();
+    void tabComesBackToTheCellThatHadTheFocus_data();
     void tabComesBackToTheCellThatHadTheFocus();
     void digitsPlayInReadingOrderAndTheKeypadByItsLayout_data();
     void digitsPlayInReadingOrderAndTheKeypadByItsLayout();
@@ -88,6 +89,11 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping_data()
     QTest::newRow("right twice") << QList<int>{Qt::Key_Right, Qt::Key_Right} << 2;
     QTest::newRow("right at the right edge stays") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 2;
     QTest::newRow("left at the left edge stays") << QList<int>{Qt::Key_Left} << 0;
+    QTest::newRow("left at the middle row's left edge stays") << QList<int>{Qt::Key_Down, Qt::Key_Left} << 3;
+    QTest::newRow("left at the bottom row's left edge stays")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Left} << 6;
+    QTest::newRow("right at the middle row's right edge stays")
+        << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 5;
     QTest::newRow("up at the top stays") << QList<int>{Qt::Key_Up} << 0;
     QTest::newRow("down to the bottom row and beyond")
         << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 6;
@@ -111,8 +117,16 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
     QCOMPARE(marks(&window), QStringList(9, QString()));
 }
 
+void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Backtab straight back") << false;
+    QTest::newRow("Tab round the window") << true;
+}
+
 void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus()
 {
+    QFETCH(bool, forward);
     VersusRig rig;
     frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -122,7 +136,10 @@ void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus()
     // The board is one stop: Tab leaves it for the window's first control.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdReiniciar"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    if (forward)
+        tabToTheBoard(&window);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(focusedCell(&window), 4);
 }
 
