@@ -1,26 +1,20 @@
 // The board played from the keyboard in both game windows: its tab stop, the arrows, Space
 // and Enter on the focused cell, the digits and the keypad, and the focus mark.
+#include "twoplayerrig.h"
 #include "versusrig.h"
-
-#include "game/frmUnoVsUno.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-QStringList marks(const QWidget *window)
+// The board with only `mark` in cell `index`.
+Board markedOnly(int index, Mark mark)
 {
-    QStringList marks;
-    for (int i = 0; i < 9; ++i)
-        marks.append(cell(*window, i)->text());
-    return marks;
-}
-
-QStringList markedOnly(int index, const QString &mark)
-{
-    QStringList expected(9, QString());
+    Board expected{};
     expected[index] = mark;
     return expected;
 }
@@ -46,15 +40,6 @@ QImage rendered(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
-
-// The two-player window, shown, with fakes for what it is given.
-struct TwoPlayerRig {
-    TwoPlayerRig() { window.show(); }
-
-    FakeMessages messages;
-    FakeNavigator navigator;
-    frmUnoVsUno window{navigator, messages};
-};
 
 // The computer game window with the user to open each game and no reply pending.
 frmVSMaquina &userOpens(VersusRig &rig)
@@ -114,7 +99,7 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
     for (const int key : keys)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(focusedCell(&window), cell);
-    QCOMPARE(marks(&window), QStringList(9, QString()));
+    QCOMPARE(board(window), Board{});
 }
 
 void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus_data()
@@ -166,10 +151,10 @@ void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout()
     frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(marks(&window), markedOnly(cell, QStringLiteral("X")));
+    QCOMPARE(board(window), markedOnly(cell, Mark::Cross));
     // A digit with Ctrl is no move.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key == Qt::Key_5 ? Qt::Key_6 : Qt::Key_5), Qt::ControlModifier);
-    QCOMPARE(marks(&window), markedOnly(cell, QStringLiteral("X")));
+    QCOMPARE(board(window), markedOnly(cell, Mark::Cross));
 }
 
 void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
@@ -210,13 +195,11 @@ void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QVERIFY(timer->isActive());
     }
-    QStringList expected(9, QString());
-    for (const int played : {0, 2, 5})
-        expected[played] = QStringLiteral("O");
-    QCOMPARE(marks(&window), expected);
-    // The computer answers the last one half a second later, as after a click.
+    QCOMPARE(rows(board(window)), QStringLiteral("O.O|..O|..."));
+    // The computer answers the last one at the reply timer's tick, as after a click.
     QCOMPARE(timer->interval(), 500);
-    QTRY_COMPARE(marks(&window).count(QStringLiteral("X")), 1);
+    QVERIFY(fireTick(window));
+    QCOMPARE(std::ranges::count(board(window), Mark::Cross), 1);
     QVERIFY(rig.messages.shown.isEmpty());
 }
 
