@@ -65,28 +65,23 @@ frmAbout::frmAbout(Messages &messages, SystemStore &store, Launcher &launcher)
     lblDescription = label(this);
     lblDisclaimer = label(this);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}
-        {cmdOK, "OK", {4245, 2520, 1260, 345}},
-        {cmdSysInfo, "&Info del sisitema...", {4260, 3000, 1245, 465}},
-        {Label1, "#", {240, 120, 495, 855}},
-        {lblTitle, "Quenvex Bolmira", {1080, 240, 3885, 480}},
-        {lblVersion, "Versión auto displayed", {1050, 780, 3885, 225}},
-        {lblDescription, "Muchas gracias por usar este programa. Para más información, ayuda, "
+        // control, name, caption, {Left, Top, Width, Height}
+        {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
+        {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
+        {Label1, "Label1", "#", {240, 120, 495, 855}},
+        {lblTitle, "lblTitle", "Quenvex Bolmira", {1080, 240, 3885, 480}},
+        {lblVersion, "lblVersion", "Versión auto displayed", {1050, 780, 3885, 225}},
+        {lblDescription, "lblDescription", "Muchas gracias por usar este programa. Para más información, ayuda, "
                          "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}},
-        {lblDisclaimer, "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
+        {lblDisclaimer, "lblDisclaimer", "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
     };
     for (const LayoutRow &row : rows)
         place(row);
     // The white line lies under the grey one and shows below it: an etched separator.
     Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
     Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);
-    const std::pair<QObject *, const char *> named[] = {
-        {cmdOK, "cmdOK"}, {cmdSysInfo, "cmdSysInfo"}, {Label1, "Label1"}, {lblTitle, "lblTitle"},
-        {lblVersion, "lblVersion"}, {lblDescription, "lblDescription"}, {lblDisclaimer, "lblDisclaimer"},
-        {Line1[0], "Line1(0)"}, {Line1[1], "Line1(1)"},
-    };
-    for (const auto &[control, name] : named)
-        control->setObjectName(QLatin1String(name));
+    for (std::size_t i = 0; i < Line1.size(); ++i)
+        Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
 
     Label1->setFont(layoutFont(QStringLiteral("Times New Roman"), 36));
     for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})

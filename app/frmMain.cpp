@@ -28,12 +28,12 @@ frmMain::frmMain(Navigator &navigator)
     cmdVsMaquina = new CaptionButton(QString(), this);
     Command1 = new CaptionButton(QString(), this);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}
-        {Label1, "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}},
-        {imgLogo, nullptr, {120, 480, 1455, 1545}},
-        {cmdUnoUno, "Uno contra uno", {0, 2160, 1575, 375}},
-        {cmdVsMaquina, "Vs la máquina", {1680, 2160, 1335, 375}},
-        {Command1, "Salir", {3120, 2160, 1215, 375}},
+        // control, name, caption, {Left, Top, Width, Height}
+        {Label1, "Label1", "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}},
+        {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
+        {cmdUnoUno, "cmdUnoUno", "Uno contra uno", {0, 2160, 1575, 375}},
+        {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
+        {Command1, "Command1", "Salir", {3120, 2160, 1215, 375}},
     };
     for (const LayoutRow &row : rows)
         place(row);
@@ -59,11 +59,6 @@ frmMain::frmMain(Navigator &navigator)
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    cmdUnoUno->setObjectName(QStringLiteral("cmdUnoUno"));
-    cmdVsMaquina->setObjectName(QStringLiteral("cmdVsMaquina"));
-    Command1->setObjectName(QStringLiteral("Command1"));
     keepOutOfTaskBar(this);
     cmdUnoUno->setFocus();
 }

@@ -66,5 +66,7 @@ protected:
     QAction *mnuAbout;
 
 private:
-    void nameControls();
+    // A menu of the menu bar and an item of a menu, each named `name`.
+    QMenu *menu(const QString &title, const char *name);
+    static QAction *item(QMenu *menu, const QString &text, const char *name);
 };

@@ -38,11 +38,11 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     Option3 = new QRadioButton(client);
     Check1 = new QCheckBox(client);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}
-        {Option1, "Dificultad baja", {120, 1800, 1575, 255}},
-        {Option2, "Dificultad media", {120, 2160, 1575, 255}},
-        {Option3, "Dificultad alta", {120, 2520, 1575, 255}},
-        {Check1, "Empieza el usuario", {120, 2880, 2175, 375}},
+        // control, name, caption, {Left, Top, Width, Height}
+        {Option1, "Option1", "Dificultad baja", {120, 1800, 1575, 255}},
+        {Option2, "Option2", "Dificultad media", {120, 2160, 1575, 255}},
+        {Option3, "Option3", "Dificultad alta", {120, 2520, 1575, 255}},
+        {Check1, "Check1", "Empieza el usuario", {120, 2880, 2175, 375}},
     };
     for (const LayoutRow &row : rows)
         place(row);
@@ -56,14 +56,9 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     boardKeys->followTabStop(Check1);
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     Timer1->start();
-
-    const std::pair<QObject *, const char *> named[] = {
-        {Option1, "Option1"}, {Option2, "Option2"}, {Option3, "Option3"}, {Check1, "Check1"}, {Timer1, "Timer1"},
-    };
-    for (const auto &[control, name] : named)
-        control->setObjectName(QLatin1String(name));
 
     for (int i = 0; i < 9; ++i)
         connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });

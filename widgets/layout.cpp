@@ -76,6 +76,7 @@ void setLayoutColors(QWidget *control, quint32 back, quint32 fore)
 
 void place(const LayoutRow &row)
 {
+    row.control->setObjectName(QLatin1String(row.name));
     if (row.caption) {
         const QString caption = QString::fromUtf8(row.caption);
         if (auto *label = qobject_cast<QLabel *>(row.control))
