@@ -4,9 +4,6 @@
 #include "resources/pictures.h"
 #include "widgets/clickablelabel.h"
 
-#include <QAction>
-#include <QPushButton>
-
 namespace {
 
 const GameWindowLayout twoPlayerLayout = {
@@ -14,6 +11,7 @@ const GameWindowLayout twoPlayerLayout = {
     .firstCellWidth = 495,
     .switchCaption = "Vs Máquina",
     .switchButton = {1800, 0, 2055, 255},
+    .switchTo = &Navigator::showVersus,
     .webAddress = {120, 3000, 4335, 375},
 };
 
@@ -23,11 +21,6 @@ frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
     : GameWindow(navigator, messages, twoPlayerLayout)
 {
     setWindowIcon(iconOf(WindowIcon::UnoVsUno));
-    for (int i = 0; i < 9; ++i)
-        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
-    connect(cmdReiniciar, &QPushButton::clicked, this, &frmUnoVsUno::restart);
-    connect(mnuAgain, &QAction::triggered, this, &frmUnoVsUno::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showVersus(); });
 }
 
 void frmUnoVsUno::restart()

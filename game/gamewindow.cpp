@@ -127,6 +127,11 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     mnuAbout = item(fwefw, QStringLiteral("Acerca..."), "mnuAbout");
     mnuAbout->setShortcut(Qt::Key_F1);
 
+    for (int i = 0; i < 9; ++i)
+        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
+    connect(cmdReiniciar, &QPushButton::clicked, this, [this] { restart(); });
+    connect(mnuAgain, &QAction::triggered, this, [this] { restart(); });
+    connect(Command1, &QPushButton::clicked, this, [this, switchTo = layout.switchTo] { (m_navigator.*switchTo)(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { m_navigator.showAbout(); });
     connect(mnuEnd, &QAction::triggered, this, [this] { m_navigator.endProgram(); });
 

@@ -22,11 +22,13 @@ struct GameWindowLayout {
     int firstCellWidth;  // twips
     const char *switchCaption;
     QRect switchButton;  // twips
+    void (Navigator::*switchTo)();  // the other game window
     QRect webAddress;    // twips
 };
 
 // A game window's board, scoreboard, buttons and menus, and the win announcement
-// that both game windows share. The windows keep the game's rules themselves.
+// that both game windows share. A click on a cell, "Jugar de nuevo" from the button or the
+// menu, and the button to the other game are wired here; the windows keep the game's rules.
 class GameWindow : public QMainWindow
 {
     Q_OBJECT
@@ -35,6 +37,11 @@ public:
     GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout);
 
 protected:
+    // A click on cell `index`, by the mouse, the keyboard or a screen reader.
+    virtual void cellClicked(int index) = 0;
+    // A new game on the same scores.
+    virtual void restart() = 0;
+
     // The cells' captions as a board.
     Board captions() const;
 

@@ -6,7 +6,6 @@
 #include "widgets/clickablelabel.h"
 #include "widgets/layout.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +19,7 @@ const GameWindowLayout versusLayout = {
     .firstCellWidth = 375,
     .switchCaption = "Uno contra uno",
     .switchButton = {1560, 0, 1695, 255},
+    .switchTo = &Navigator::showTwoPlayer,
     .webAddress = {120, 3480, 4575, 375},
 };
 
@@ -60,11 +60,6 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     Timer1->setInterval(500);
     Timer1->start();
 
-    for (int i = 0; i < 9; ++i)
-        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
-    connect(cmdReiniciar, &QPushButton::clicked, this, &frmVSMaquina::restart);
-    connect(mnuAgain, &QAction::triggered, this, &frmVSMaquina::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showTwoPlayer(); });
     connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
 }
 

@@ -20,8 +20,8 @@ public:
     frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions);
 
 private:
-    void restart();
-    void cellClicked(int index);
+    void restart() override;
+    void cellClicked(int index) override;
     bool CheckResult();
     void MachineMoveLow();
     void MachineMoveMedium();
