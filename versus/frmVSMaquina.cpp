@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -47,6 +46,7 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     for (const LayoutRow &row : rows)
         place(row);
     Option2->setChecked(true);
+    levels = {{{Option1, lowMove, false}, {Option2, mediumMove, true}, {Option3, highMove, true}}};
 
     setTabOrder(cmdReiniciar, Option1);
     setTabOrder(Option1, Option2);
@@ -102,37 +102,4 @@ bool frmVSMaquina::CheckResult()
         return false;
     announceWin(winner);
     return true;
-}
-
-// One reply per arming. The game may have been decided or restarted since the timer was
-// armed, or while the fallback let events run: then no mark goes on that board.
-void frmVSMaquina::timerTick()
-{
-    // A closed window keeps its game: the reply waits until the window is shown again.
-    if (!isVisible())
-        return;
-    // A click handled in the fallback re-arms the timer, and Qt would deliver that new timer
-    // inside this tick, while the fallback lets events run or while the win message is open.
-    const QSignalBlocker noNestedTick(Timer1);
-    const quint32 game = gameNumber;
-    if (!gameOver) {
-        const quint8 movesBefore = moveCount;
-        if (Option1->isChecked())
-            MachineMoveLow();
-        else if (Option2->isChecked())
-            MachineMoveMedium();
-        else
-            MachineMoveHigh();
-        if (game == gameNumber && !gameOver) {
-            // Closed while the fallback let events run: the reply waits, and is counted when made.
-            if (!isVisible()) {
-                moveCount = movesBefore;
-                return;
-            }
-            CheckResult();
-        }
-    }
-    // A restart during the move armed or disarmed the timer for its own game.
-    if (game == gameNumber)
-        Timer1->stop();
 }
