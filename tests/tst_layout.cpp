@@ -5,6 +5,7 @@
 #include "app/frmSplash.h"
 #include "app/messageboxes.h"
 #include "fakes.h"
+#include "gamecontrols.h"
 #include "game/frmUnoVsUno.h"
 #include "resources/pictures.h"
 #include "versus/frmVSMaquina.h"
@@ -39,14 +40,6 @@ std::unique_ptr<GameWindow> gameWindow(const QString &name, TestRig &rig)
     if (name == QLatin1String("frmUnoVsUno"))
         return std::make_unique<frmUnoVsUno>(rig.windows, rig.messages);
     return std::make_unique<frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
-}
-
-QStringList captions(const QWidget *window)
-{
-    QStringList marks;
-    for (int i = 0; i < 9; ++i)
-        marks.append(window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text());
-    return marks;
 }
 
 QLabel *labelWithText(const QWidget *window, const QString &text)
@@ -317,8 +310,7 @@ void LayoutTest::cellsLieWhereTheLayoutPutsThem()
     QFETCH(QRect, twips);
     TestRig rig;
     const auto game = gameWindow(window, rig);
-    const auto *label = game->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
-    QVERIFY(label);
+    const auto *label = ::cell(*game, cell);
     QCOMPARE(label->parentWidget(), game->centralWidget());
     QCOMPARE(label->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
 }
@@ -342,9 +334,9 @@ void LayoutTest::clickAtCellCentreMarksThatCell()
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, centre));
 
-    QStringList expected(9, QString());
-    expected[cell] = QStringLiteral("X");
-    QCOMPARE(captions(&game), expected);
+    Board expected{};
+    expected[cell] = Mark::Cross;
+    QCOMPARE(board(game), expected);
 }
 
 void LayoutTest::computerWindowCellCentresHitTheirCells_data()
@@ -403,9 +395,9 @@ void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
     TestRig rig;
     frmUnoVsUno &game = rig.windows.show<frmUnoVsUno>();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    auto *restart = game.findChild<QPushButton *>(QStringLiteral("cmdReiniciar"));
-    auto *other = game.findChild<QPushButton *>(QStringLiteral("Command1"));
-    auto *firstCell = game.findChild<QLabel *>(QStringLiteral("lbl(0)"));
+    QPushButton *restart = restartButton(game);
+    QPushButton *other = switchButton(game);
+    ClickableLabel *firstCell = cell(game, 0);
     QCOMPARE(QApplication::focusWidget(), restart);
     // The labels are skipped; the board is one stop after the window's last control.
     const QList<QWidget *> order = {other, firstCell, restart};
@@ -418,9 +410,9 @@ void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
     QTest::keyClick(firstCell, Qt::Key_Tab);
 
     // Enter presses the focused "Jugar de nuevo": the board is cleared.
-    QTest::mouseClick(game.findChild<QLabel *>(QStringLiteral("lbl(4)")), Qt::LeftButton);
+    QTest::mouseClick(cell(game, 4), Qt::LeftButton);
     QTest::keyClick(restart, Qt::Key_Return);
-    QCOMPARE(captions(&game), QStringList(9, QString()));
+    QCOMPARE(board(game), Board{});
 }
 
 void LayoutTest::mainWindowGivesFirstModeTheFocusAndTabCyclesButtons()

@@ -78,12 +78,12 @@ void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
     QTest::mouseClick(restartButton(window), Qt::LeftButton);
     QTest::mouseClick(cell(window, 8), Qt::LeftButton);
 
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(switchButton(window), Qt::LeftButton);
     auto *versus = shownWindow<frmVSMaquina>();
     QVERIFY(versus && versus->isVisible());
     QVERIFY(window.isVisible());
 
-    QTest::mouseClick(versus->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(switchButton(*versus), Qt::LeftButton);
     QCOMPARE(shownWindow<frmUnoVsUno>(), &window);
     QCOMPARE(rows(board(window)), QStringLiteral("...|...|..O"));
     QCOMPARE(crossScore(window)->text(), QStringLiteral("1"));
