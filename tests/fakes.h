@@ -5,7 +5,9 @@
 
 #include "app/programend.h"
 #include "app/windowrules.h"
+#include "game/frmUnoVsUno.h"
 #include "players/randomfractions.h"
+#include "versus/frmVSMaquina.h"
 
 #include <QApplication>
 
@@ -18,6 +20,14 @@ W *shownWindow()
             return shown;
     }
     return nullptr;
+}
+
+// Shows the game window of class `name`, "frmUnoVsUno" or "frmVSMaquina", through `windows`.
+inline GameWindow &showGame(WindowRules &windows, const QString &name)
+{
+    if (name == QLatin1String("frmUnoVsUno"))
+        return windows.show<frmUnoVsUno>();
+    return windows.show<frmVSMaquina>();
 }
 
 // Records the end of the program instead of ending the test.

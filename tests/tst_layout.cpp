@@ -364,9 +364,7 @@ void LayoutTest::menuKeysActInBothGameWindows()
 {
     QFETCH(QString, window);
     TestRig rig;
-    GameWindow &game = window == QLatin1String("frmUnoVsUno")
-        ? static_cast<GameWindow &>(rig.windows.show<frmUnoVsUno>())
-        : static_cast<GameWindow &>(rig.windows.show<frmVSMaquina>());
+    GameWindow &game = showGame(rig.windows, window);
     QVERIFY(QTest::qWaitForWindowActive(&game));
 
     auto *archivo = game.findChild<QMenu *>(QStringLiteral("fef"));
