@@ -2,12 +2,24 @@
 
 #include <QMessageBox>
 
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QMessageBox> create(const QString &text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text,
+                                             QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    // A screen reader announces the box as it appears, with its caption and its message.
+    box->setAccessibleName(box->windowTitle());
+    box->setAccessibleDescription(text);
+    return box;
+}
+
+} // namespace
+
 void MessageBoxes::show(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    // A screen reader announces the box as it appears, with its caption and its message.
-    box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(text);
-    box.exec();
+    create(text)->exec();
 }
