@@ -31,7 +31,8 @@ private:
     bool sameGame(quint32 game) const;
     BoardAfterEvents boardAfterEvents();
 
-    // A level of difficulty: its option button and its player.
+    // A level of difficulty: its option button, its player, and whether a call of the player
+    // that finds a full board still counts as a move.
     struct Level {
         QRadioButton *option;
         MachinePlayer player;
