@@ -1,14 +1,15 @@
 #include "app/frmAbout.h"
 
-#include "app/platform/keyvalue.h"
-#include "app/platform/launcher.h"
 #include "app/windowmanager.h"
-#include "app/windows.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/twips.h"
+#include "game/messages.h"
+#include "platform/keyvalue.h"
+#include "platform/launcher.h"
 #include "resources/pictures.h"
 #include "version.h"
+#include "widgets/captionbutton.h"
+#include "widgets/drawnline.h"
+#include "widgets/layout.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,8 +44,10 @@ constexpr quint32 black = 0x00000000;
 
 } // namespace
 
-frmAbout::frmAbout(Windows &windows)
-    : m_windows(windows)
+frmAbout::frmAbout(Messages &messages, SystemStore &store, Launcher &launcher)
+    : m_messages(messages)
+    , m_store(store)
+    , m_launcher(launcher)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Acerca del autor"));
@@ -62,28 +65,23 @@ frmAbout::frmAbout(Windows &windows)
     lblDescription = label(this);
     lblDisclaimer = label(this);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}
-        {cmdOK, "OK", {4245, 2520, 1260, 345}},
-        {cmdSysInfo, "&Info del sisitema...", {4260, 3000, 1245, 465}},
-        {Label1, "#", {240, 120, 495, 855}},
-        {lblTitle, "Quenvex Bolmira", {1080, 240, 3885, 480}},
-        {lblVersion, "Versión auto displayed", {1050, 780, 3885, 225}},
-        {lblDescription, "Muchas gracias por usar este programa. Para más información, ayuda, "
+        // control, name, caption, {Left, Top, Width, Height}
+        {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
+        {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
+        {Label1, "Label1", "#", {240, 120, 495, 855}},
+        {lblTitle, "lblTitle", "Quenvex Bolmira", {1080, 240, 3885, 480}},
+        {lblVersion, "lblVersion", "Versión auto displayed", {1050, 780, 3885, 225}},
+        {lblDescription, "lblDescription", "Muchas gracias por usar este programa. Para más información, ayuda, "
                          "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}},
-        {lblDisclaimer, "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
+        {lblDisclaimer, "lblDisclaimer", "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
     };
     for (const LayoutRow &row : rows)
         place(row);
     // The white line lies under the grey one and shows below it: an etched separator.
     Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
     Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);
-    const std::pair<QObject *, const char *> named[] = {
-        {cmdOK, "cmdOK"}, {cmdSysInfo, "cmdSysInfo"}, {Label1, "Label1"}, {lblTitle, "lblTitle"},
-        {lblVersion, "lblVersion"}, {lblDescription, "lblDescription"}, {lblDisclaimer, "lblDisclaimer"},
-        {Line1[0], "Line1(0)"}, {Line1[1], "Line1(1)"},
-    };
-    for (const auto &[control, name] : named)
-        control->setObjectName(QLatin1String(name));
+    for (std::size_t i = 0; i < Line1.size(); ++i)
+        Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
 
     Label1->setFont(layoutFont(QStringLiteral("Times New Roman"), 36));
     for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})
@@ -113,11 +111,11 @@ void frmAbout::StartSysInfo()
     // Every failure on the way, a value of no bytes included, ends in the one message.
     try {
         const std::optional<QString> path = sysInfoPath();
-        if (path && m_windows.launcher().start(bytes(*path)))
+        if (path && m_launcher.start(bytes(*path)))
             return;
     } catch (const std::exception &) {
     }
-    m_windows.messages().show(QStringLiteral("System Information Is Unavailable At This Time"));
+    m_messages.show(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 std::optional<QString> frmAbout::sysInfoPath()
@@ -130,7 +128,7 @@ std::optional<QString> frmAbout::sysInfoPath()
                      QStringLiteral("MSINFO"), path))
         return std::nullopt;
     const QString candidate = path + QStringLiteral(R"(\MSINFO32.EXE)");
-    if (!m_windows.launcher().isOrdinaryFile(bytes(candidate)))
+    if (!m_launcher.isOrdinaryFile(bytes(candidate)))
         return std::nullopt;
     return candidate;
 }
@@ -138,7 +136,7 @@ std::optional<QString> frmAbout::sysInfoPath()
 bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef, QString &KeyVal)
 {
     std::string value = bytes(KeyVal);
-    const bool read = readKeyValue(m_windows.store(), KeyRoot, bytes(KeyName), bytes(SubKeyRef), value);
+    const bool read = readKeyValue(m_store, KeyRoot, bytes(KeyName), bytes(SubKeyRef), value);
     KeyVal = text(value);
     return read;
 }

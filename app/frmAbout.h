@@ -10,7 +10,9 @@
 class DrawnLine;
 class QLabel;
 class QPushButton;
-class Windows;
+class Launcher;
+class Messages;
+class SystemStore;
 
 // The about window: the program's title, version and thanks, and a button that starts the
 // system's own information tool.
@@ -19,7 +21,13 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(Windows &windows);
+    frmAbout(Messages &messages, SystemStore &store, Launcher &launcher);
+
+    // Esc and the title-bar close button press "OK".
+    void reject() override;
+
+private:
+    void load();
 
     // Looks the system-information tool up in the configuration store and starts it, or tells
     // the user that it is unavailable; the window stays open either way.
@@ -30,14 +38,11 @@ public:
     // throws std::invalid_argument.
     bool GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef, QString &KeyVal);
 
-    // Esc and the title-bar close button press "OK".
-    void reject() override;
-
-private:
-    void load();
     std::optional<QString> sysInfoPath();
 
-    Windows &m_windows;
+    Messages &m_messages;
+    SystemStore &m_store;
+    Launcher &m_launcher;
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
     QLabel *Label1;

@@ -1,17 +1,17 @@
 #include "app/frmMain.h"
 
 #include "app/windowmanager.h"
-#include "app/windows.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/twips.h"
+#include "game/navigator.h"
 #include "resources/pictures.h"
+#include "widgets/captionbutton.h"
+#include "widgets/layout.h"
+#include "widgets/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-frmMain::frmMain(Windows &windows)
-    : m_windows(windows)
+frmMain::frmMain(Navigator &navigator)
+    : m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Bolmira Quenvex"));
@@ -28,12 +28,12 @@ frmMain::frmMain(Windows &windows)
     cmdVsMaquina = new CaptionButton(QString(), this);
     Command1 = new CaptionButton(QString(), this);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}
-        {Label1, "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}},
-        {imgLogo, nullptr, {120, 480, 1455, 1545}},
-        {cmdUnoUno, "Uno contra uno", {0, 2160, 1575, 375}},
-        {cmdVsMaquina, "Vs la máquina", {1680, 2160, 1335, 375}},
-        {Command1, "Salir", {3120, 2160, 1215, 375}},
+        // control, name, caption, {Left, Top, Width, Height}
+        {Label1, "Label1", "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}},
+        {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
+        {cmdUnoUno, "cmdUnoUno", "Uno contra uno", {0, 2160, 1575, 375}},
+        {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
+        {Command1, "Command1", "Salir", {3120, 2160, 1215, 375}},
     };
     for (const LayoutRow &row : rows)
         place(row);
@@ -51,19 +51,14 @@ frmMain::frmMain(Windows &windows)
     // Each mode button closes this window first; the game window then keeps the program going.
     connect(cmdUnoUno, &QPushButton::clicked, this, [this] {
         close();
-        m_windows.showTwoPlayer();
+        m_navigator.showTwoPlayer();
     });
     connect(cmdVsMaquina, &QPushButton::clicked, this, [this] {
         close();
-        m_windows.showVersus();
+        m_navigator.showVersus();
     });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    cmdUnoUno->setObjectName(QStringLiteral("cmdUnoUno"));
-    cmdVsMaquina->setObjectName(QStringLiteral("cmdVsMaquina"));
-    Command1->setObjectName(QStringLiteral("Command1"));
     keepOutOfTaskBar(this);
     cmdUnoUno->setFocus();
 }

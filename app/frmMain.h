@@ -4,7 +4,7 @@
 
 class QLabel;
 class QPushButton;
-class Windows;
+class Navigator;
 
 // The mode selection: two players on one computer, or the user against the computer.
 class frmMain : public QWidget
@@ -12,10 +12,10 @@ class frmMain : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmMain(Windows &windows);
+    explicit frmMain(Navigator &navigator);
 
 private:
-    Windows &m_windows;
+    Navigator &m_navigator;
     QLabel *Label1;
     QLabel *imgLogo;
     QPushButton *cmdUnoUno;

@@ -1,13 +1,11 @@
 #include "app/frmSplash.h"
 
-#include "app/frmMain.h"
 #include "app/windowmanager.h"
-#include "app/windows.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/twips.h"
+#include "game/navigator.h"
 #include "resources/pictures.h"
 #include "version.h"
+#include "widgets/layout.h"
+#include "widgets/twips.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -45,8 +43,8 @@ void styleLabel(const LabelStyle &row)
 
 } // namespace
 
-frmSplash::frmSplash(Windows &windows)
-    : m_windows(windows)
+frmSplash::frmSplash(Navigator &navigator)
+    : m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A splash window: no frame, no title bar, and the desktop keeps it out of its task bar.
@@ -64,17 +62,17 @@ frmSplash::frmSplash(Windows &windows)
                            &lblCopyright, &lblCompany, &lblWarning})
         *label = new QLabel(Frame1);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}; all but Frame1 lie inside Frame1
-        {Frame1, nullptr, {120, 60, 7080, 4515}},
-        {imgLogo, nullptr, {360, 795, 1455, 1545}},
-        {lblLicenseTo, "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}},
-        {lblCompanyProduct, "Quenvex™", {2355, 705, 1995, 435}},
-        {lblProductName, "Bolmira", {2400, 1140, 2220, 675}},
-        {lblPlatform, "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}},
-        {lblVersion, "Version ", {5910, 2700, 945, 285}},
-        {lblCopyright, "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}},
-        {lblCompany, "Quenvex Company", {4560, 3270, 2415, 255}},
-        {lblWarning, "Advertencia: este programa está protegido por las leyes de derechos de autor.",
+        // control, name, caption, {Left, Top, Width, Height}; all but Frame1 lie inside Frame1
+        {Frame1, "Frame1", nullptr, {120, 60, 7080, 4515}},
+        {imgLogo, "imgLogo", nullptr, {360, 795, 1455, 1545}},
+        {lblLicenseTo, "lblLicenseTo", "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}},
+        {lblCompanyProduct, "lblCompanyProduct", "Quenvex™", {2355, 705, 1995, 435}},
+        {lblProductName, "lblProductName", "Bolmira", {2400, 1140, 2220, 675}},
+        {lblPlatform, "lblPlatform", "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}},
+        {lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}},
+        {lblCopyright, "lblCopyright", "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}},
+        {lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}},
+        {lblWarning, "lblWarning", "Advertencia: este programa está protegido por las leyes de derechos de autor.",
          {240, 3660, 6735, 195}},
     };
     for (const LayoutRow &row : rows)
@@ -100,19 +98,11 @@ frmSplash::frmSplash(Windows &windows)
         styleLabel(row);
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1500);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::tick);
     Timer1->start();
-
-    const std::pair<QObject *, const char *> named[] = {
-        {Frame1, "Frame1"}, {imgLogo, "imgLogo"}, {lblLicenseTo, "lblLicenseTo"},
-        {lblCompanyProduct, "lblCompanyProduct"}, {lblProductName, "lblProductName"}, {lblPlatform, "lblPlatform"},
-        {lblVersion, "lblVersion"}, {lblCopyright, "lblCopyright"}, {lblCompany, "lblCompany"},
-        {lblWarning, "lblWarning"}, {Timer1, "Timer1"},
-    };
-    for (const auto &[control, name] : named)
-        control->setObjectName(QLatin1String(name));
 
     keepOutOfTaskBar(this);
     load();
@@ -127,7 +117,7 @@ void frmSplash::load()
 void frmSplash::tick()
 {
     close();
-    m_windows.show<frmMain>();
+    m_navigator.showModeSelection();
 }
 
 // The timer goes with the splash: a key and a tick that arrive together do not both act.

@@ -5,7 +5,7 @@
 class QFrame;
 class QLabel;
 class QTimer;
-class Windows;
+class Navigator;
 
 // The start-up window: gives way to the mode selection after 1500 ms, or ends the
 // program when a key that types a character is pressed.
@@ -14,7 +14,7 @@ class frmSplash : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmSplash(Windows &windows);
+    explicit frmSplash(Navigator &navigator);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -24,7 +24,7 @@ private:
     void load();
     void tick();
 
-    Windows &m_windows;
+    Navigator &m_navigator;
     QFrame *Frame1;
     QLabel *imgLogo;
     QLabel *lblLicenseTo;

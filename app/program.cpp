@@ -1,10 +1,7 @@
 #include "app/program.h"
 
 #include "app/frmSplash.h"
-#include "app/messages.h"
-#include "app/platform/launcher.h"
-#include "app/platform/nativestore.h"
-#include "app/windows.h"
+#include "app/services.h"
 
 #include <QApplication>
 
@@ -18,11 +15,7 @@ int runProgram(QApplication &app)
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
 
-    MessageBoxes messages;
-    QuitApplication programEnd;
-    NativeStore store;
-    NativeLauncher launcher;
-    Windows windows(messages, programEnd, store, launcher);
-    windows.show<frmSplash>();
+    Services services;
+    services.windows().show<frmSplash>();
     return app.exec();
 }

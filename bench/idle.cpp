@@ -1,10 +1,7 @@
 // The two-player window waiting for the user: prints "ready" once its first frame is on
 // screen, then waits until it is killed.
 
-#include "app/messages.h"
-#include "app/platform/launcher.h"
-#include "app/platform/nativestore.h"
-#include "app/windows.h"
+#include "app/services.h"
 #include "firstframe.h"
 #include "game/frmUnoVsUno.h"
 
@@ -17,12 +14,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
-    MessageBoxes messages;
-    QuitApplication programEnd;
-    NativeStore store;
-    NativeLauncher launcher;
-    Windows windows(messages, programEnd, store, launcher);
-    afterFirstFrame(&windows.show<frmUnoVsUno>(), [] {
+    Services services;
+    afterFirstFrame(&services.windows().show<frmUnoVsUno>(), [] {
         std::puts("ready");
         std::fflush(stdout);
     });

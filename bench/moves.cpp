@@ -2,12 +2,8 @@
 // (the move, then the result check), on boards that take each player down each of its
 // roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
 
-#include "app/messages.h"
-#include "app/platform/launcher.h"
-#include "app/platform/nativestore.h"
-#include "app/windows.h"
-#include "game/board.h"
-#include "game/controls.h"
+#include "app/services.h"
+#include "game/rules/board.h"
 #include "gamecontrols.h"
 #include "versus/frmVSMaquina.h"
 
@@ -86,10 +82,8 @@ int main(int argc, char *argv[])
 
     ClosedMessages messages;
     NoProgramEnd programEnd;
-    NativeStore store;
-    NativeLauncher launcher;
-    Windows windows(messages, programEnd, store, launcher);
-    frmVSMaquina &window = windows.show<frmVSMaquina>();
+    Services services(messages, programEnd);
+    frmVSMaquina &window = services.windows().show<frmVSMaquina>();
     userStarts(window)->setChecked(true);
     QCoreApplication::processEvents();
 

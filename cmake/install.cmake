@@ -3,15 +3,13 @@
 include(GNUInstallDirs)
 
 set(BOLMIRA_APP_ID com.quenvex.Bolmira)
-# Debian puts games in /usr/games; the package preset asks for it.
-set(BOLMIRA_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where the program is installed, below the prefix")
-
-install(TARGETS bolmira RUNTIME DESTINATION ${BOLMIRA_PROGRAM_DIR})
+# Debian puts games in /usr/games; the package preset sets CMAKE_INSTALL_BINDIR to games.
+install(TARGETS bolmira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the package's) also drops the compiler's notes, as Debian's own packages do.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
-                        \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BOLMIRA_PROGRAM_DIR}/bolmira COMMAND_ERROR_IS_FATAL ANY)
+                        \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/bolmira COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 install(FILES desktop/${BOLMIRA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/${BOLMIRA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -1,6 +1,6 @@
 #include "game/boardkeys.h"
 
-#include "game/controls.h"
+#include "widgets/clickablelabel.h"
 
 #include <QKeyEvent>
 

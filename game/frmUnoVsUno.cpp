@@ -1,11 +1,8 @@
 #include "game/frmUnoVsUno.h"
 
-#include "game/controls.h"
-#include "game/results.h"
+#include "game/rules/results.h"
 #include "resources/pictures.h"
-
-#include <QAction>
-#include <QPushButton>
+#include "widgets/clickablelabel.h"
 
 namespace {
 
@@ -14,6 +11,7 @@ const GameWindowLayout twoPlayerLayout = {
     .firstCellWidth = 495,
     .switchCaption = "Vs Máquina",
     .switchButton = {1800, 0, 2055, 255},
+    .switchTo = &Navigator::showVersus,
     .webAddress = {120, 3000, 4335, 375},
 };
 
@@ -23,11 +21,6 @@ frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
     : GameWindow(navigator, messages, twoPlayerLayout)
 {
     setWindowIcon(iconOf(WindowIcon::UnoVsUno));
-    for (int i = 0; i < 9; ++i)
-        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
-    connect(cmdReiniciar, &QPushButton::clicked, this, &frmUnoVsUno::restart);
-    connect(mnuAgain, &QAction::triggered, this, &frmUnoVsUno::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showVersus(); });
 }
 
 void frmUnoVsUno::restart()

@@ -11,8 +11,8 @@ public:
     frmUnoVsUno(Navigator &navigator, Messages &messages);
 
 private:
-    void restart();
-    void cellClicked(int index);
+    void restart() override;
+    void cellClicked(int index) override;
     void checkResult();
 
     // The mark due next; a restart leaves it alone, so the loser opens the next game.

@@ -1,12 +1,17 @@
 #include "game/gamewindow.h"
 
 #include "game/boardkeys.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/results.h"
-#include "game/twips.h"
+#include "game/rules/results.h"
+#include "widgets/captionbutton.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/drawnline.h"
+#include "widgets/layout.h"
+#include "widgets/twips.h"
+#include "widgets/valuelabel.h"
 
+#include <QAction>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -82,7 +87,8 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
             twips.setWidth(layout.firstCellWidth);
         const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
         lbl[i] = new ClickableLabel(where, QStringLiteral("vacía"), client);
-        place({lbl[i], "", twips});
+        const QByteArray name = QStringLiteral("lbl(%1)").arg(i).toLatin1();
+        place({lbl[i], name.constData(), "", twips});
         lbl[i]->setSquare(cellSquare(i));
         styleLabel(lbl[i], tahoma(), Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -96,14 +102,14 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     cmdReiniciar = new CaptionButton(QString(), client);
     Command1 = new CaptionButton(QString(), client);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}
-        {Label2, "X", {120, 360, 255, 375}},
-        {Label3, "O", {600, 360, 255, 375}},
-        {lblX, "", {120, 960, 255, 375}},
-        {lblO, "", {600, 960, 255, 375}},
-        {Label1, "www.quenvex.com", layout.webAddress},
-        {cmdReiniciar, "Jugar de nuevo", {3120, 360, 975, 495}},
-        {Command1, layout.switchCaption, layout.switchButton},
+        // control, name, caption, {Left, Top, Width, Height}
+        {Label2, "Label2", "X", {120, 360, 255, 375}},
+        {Label3, "Label3", "O", {600, 360, 255, 375}},
+        {lblX, "lblX", "", {120, 960, 255, 375}},
+        {lblO, "lblO", "", {600, 960, 255, 375}},
+        {Label1, "Label1", "www.quenvex.com", layout.webAddress},
+        {cmdReiniciar, "cmdReiniciar", "Jugar de nuevo", {3120, 360, 975, 495}},
+        {Command1, "Command1", layout.switchCaption, layout.switchButton},
     };
     for (const LayoutRow &row : rows)
         place(row);
@@ -124,37 +130,40 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
         const LineEnds &e = lineEnds[i];
         lines[i] = new DrawnLine(client, twipsPoint(e.x1, e.y1), twipsPoint(e.x2, e.y2),
                                  layoutColor(systemColor::windowText));
+        lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     }
 
-    fef = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    mnuAgain = fef->addAction(QStringLiteral("&Jugar de nuevo"));
-    mnuEnd = fef->addAction(QStringLiteral("Salir"));
+    fef = menu(QStringLiteral("&Archivo"), "fef");
+    mnuAgain = item(fef, QStringLiteral("&Jugar de nuevo"), "mnuAgain");
+    mnuEnd = item(fef, QStringLiteral("Salir"), "mnuEnd");
     mnuEnd->setShortcut(Qt::Key_F4);
-    fwefw = menuBar()->addMenu(QStringLiteral("Ayuda"));
-    mnuAbout = fwefw->addAction(QStringLiteral("Acerca..."));
+    fwefw = menu(QStringLiteral("Ayuda"), "fwefw");
+    mnuAbout = item(fwefw, QStringLiteral("Acerca..."), "mnuAbout");
     mnuAbout->setShortcut(Qt::Key_F1);
 
+    for (int i = 0; i < 9; ++i)
+        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
+    connect(cmdReiniciar, &QPushButton::clicked, this, [this] { restart(); });
+    connect(mnuAgain, &QAction::triggered, this, [this] { restart(); });
+    connect(Command1, &QPushButton::clicked, this, [this, switchTo = layout.switchTo] { (m_navigator.*switchTo)(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { m_navigator.showAbout(); });
     connect(mnuEnd, &QAction::triggered, this, [this] { m_navigator.endProgram(); });
 
-    nameControls();
     cmdReiniciar->setFocus();
 }
 
-// Controls carry their names, so tests and accessibility tools can find them.
-void GameWindow::nameControls()
+QMenu *GameWindow::menu(const QString &title, const char *name)
 {
-    for (int i = 0; i < 9; ++i)
-        lbl[i]->setObjectName(QStringLiteral("lbl(%1)").arg(i));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-    const std::pair<QObject *, const char *> named[] = {
-        {lblX, "lblX"}, {lblO, "lblO"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
-        {cmdReiniciar, "cmdReiniciar"}, {Command1, "Command1"}, {fef, "fef"}, {mnuAgain, "mnuAgain"},
-        {mnuEnd, "mnuEnd"}, {fwefw, "fwefw"}, {mnuAbout, "mnuAbout"},
-    };
-    for (const auto &[control, name] : named)
-        control->setObjectName(QLatin1String(name));
+    QMenu *added = menuBar()->addMenu(title);
+    added->setObjectName(QLatin1String(name));
+    return added;
+}
+
+QAction *GameWindow::item(QMenu *menu, const QString &text, const char *name)
+{
+    QAction *added = menu->addAction(text);
+    added->setObjectName(QLatin1String(name));
+    return added;
 }
 
 Board GameWindow::captions() const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/board.h"
 #include "game/messages.h"
 #include "game/navigator.h"
+#include "game/rules/board.h"
 
 #include <QMainWindow>
 
@@ -22,11 +22,13 @@ struct GameWindowLayout {
     int firstCellWidth;  // twips
     const char *switchCaption;
     QRect switchButton;  // twips
+    void (Navigator::*switchTo)();  // the other game window
     QRect webAddress;    // twips
 };
 
 // A game window's board, scoreboard, buttons and menus, and the win announcement
-// that both game windows share. The windows keep the game's rules themselves.
+// that both game windows share. A click on a cell, "Jugar de nuevo" from the button or the
+// menu, and the button to the other game are wired here; the windows keep the game's rules.
 class GameWindow : public QMainWindow
 {
     Q_OBJECT
@@ -35,6 +37,11 @@ public:
     GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout);
 
 protected:
+    // A click on cell `index`, by the mouse, the keyboard or a screen reader.
+    virtual void cellClicked(int index) = 0;
+    // A new game on the same scores.
+    virtual void restart() = 0;
+
     // The cells' captions as a board.
     Board captions() const;
 
@@ -66,5 +73,7 @@ protected:
     QAction *mnuAbout;
 
 private:
-    void nameControls();
+    // A menu of the menu bar and an item of a menu, each named `name`.
+    QMenu *menu(const QString &title, const char *name);
+    static QAction *item(QMenu *menu, const QString &text, const char *name);
 };

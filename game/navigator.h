@@ -1,10 +1,11 @@
 #pragma once
 
-// How a game window opens the program's other windows and ends the program.
+// How a window opens the program's other windows and ends the program.
 class Navigator
 {
 public:
     virtual ~Navigator() = default;
+    virtual void showModeSelection() = 0;
     virtual void showAbout() = 0;
     virtual void showTwoPlayer() = 0;
     virtual void showVersus() = 0;

@@ -2,14 +2,7 @@
 
 #include "players/thirdcell.h"
 
-#include <algorithm>
-
 namespace {
-
-bool isFull(const Board &board)
-{
-    return std::ranges::find(board, Mark::None) == board.end();
-}
 
 std::optional<int> drawnEmptyCell(FractionSource &fractions, const BoardAfterEvents &afterEvents)
 {
@@ -25,7 +18,7 @@ std::optional<int> drawnEmptyCell(FractionSource &fractions, const BoardAfterEve
 
 } // namespace
 
-std::optional<int> lowMove(const Board &board, FractionSource &fractions)
+std::optional<int> lowMove(const Board &board, FractionSource &fractions, const BoardAfterEvents &)
 {
     if (isFull(board))
         return std::nullopt;

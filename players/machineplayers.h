@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board.h"
+#include "game/rules/board.h"
 #include "players/celldraw.h"
 
 #include <functional>
@@ -10,10 +10,14 @@
 // (the game it was made for is gone).
 using BoardAfterEvents = std::function<std::optional<Board>()>;
 
-// Each player picks the cell for the computer's "X", or none when it places nothing.
+// A computer player: the cell for the computer's "X" on `board`, or none when it places nothing.
+// It draws from `fractions`; a player that lets pending events run calls `afterEvents` for that.
+using MachinePlayer = std::optional<int> (*)(const Board &board, FractionSource &fractions,
+                                             const BoardAfterEvents &afterEvents);
 
-// Dificultad baja: a drawn empty cell, whatever the lines hold; none on a full board.
-std::optional<int> lowMove(const Board &board, FractionSource &fractions);
+// Dificultad baja: a drawn empty cell, whatever the lines hold; none on a full board. It lets
+// no events run.
+std::optional<int> lowMove(const Board &board, FractionSource &fractions, const BoardAfterEvents &afterEvents);
 
 // Dificultad media: the cell that blocks the user's first open two-in-a-row, otherwise a
 // drawn empty cell. Before each draw `afterEvents` runs; the drawn cell is judged on the

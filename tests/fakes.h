@@ -3,9 +3,32 @@
 #include "gamefakes.h"
 #include "systemfakes.h"
 
-#include "app/messages.h"
-#include "app/windows.h"
+#include "app/programend.h"
+#include "app/windowrules.h"
+#include "game/frmUnoVsUno.h"
 #include "players/randomfractions.h"
+#include "versus/frmVSMaquina.h"
+
+#include <QApplication>
+
+// The window of class W that is on the screen, or nullptr.
+template <class W>
+W *shownWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *shown = qobject_cast<W *>(window); shown && shown->isVisible())
+            return shown;
+    }
+    return nullptr;
+}
+
+// Shows the game window of class `name`, "frmUnoVsUno" or "frmVSMaquina", through `windows`.
+inline GameWindow &showGame(WindowRules &windows, const QString &name)
+{
+    if (name == QLatin1String("frmUnoVsUno"))
+        return windows.show<frmUnoVsUno>();
+    return windows.show<frmVSMaquina>();
+}
 
 // Records the end of the program instead of ending the test.
 class FakeProgramEnd : public ProgramEnd
@@ -20,7 +43,7 @@ public:
 // configuration store and the launcher.
 struct TestRig {
     // Computer windows draw from `fractionSources`' sources, or from the program's generator.
-    explicit TestRig(Windows::FractionSources fractionSources = {})
+    explicit TestRig(WindowRules::FractionSources fractionSources = {})
         : windows(messages, programEnd, store, launcher, std::move(fractionSources))
     {
     }
@@ -29,7 +52,7 @@ struct TestRig {
     FakeProgramEnd programEnd;
     FakeStore store;
     FakeLauncher launcher;
-    Windows windows;
+    WindowRules windows;
     // For the computer windows a test makes itself.
     RandomFractions fractions;
 };

@@ -2,7 +2,7 @@
 
 #include "boards.h"
 
-#include "game/controls.h"
+#include "widgets/clickablelabel.h"
 
 #include <QAction>
 #include <QCheckBox>

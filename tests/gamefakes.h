@@ -23,10 +23,11 @@ public:
     std::function<void(const QString &)> onShow;
 };
 
-// Records what a game window asked for: "about", "two-player", "versus" or "end".
+// Records what a window asked for: "modes", "about", "two-player", "versus" or "end".
 class FakeNavigator : public Navigator
 {
 public:
+    void showModeSelection() override { asked.append(QStringLiteral("modes")); }
     void showAbout() override { asked.append(QStringLiteral("about")); }
     void showTwoPlayer() override { asked.append(QStringLiteral("two-player")); }
     void showVersus() override { asked.append(QStringLiteral("versus")); }

@@ -3,7 +3,7 @@
 #include "gamecontrols.h"
 #include "gamefakes.h"
 
-#include "game/results.h"
+#include "game/rules/results.h"
 
 #include <QTest>
 

@@ -2,7 +2,9 @@
 # Runs the real program on the X display it is given (tests/with-display.sh starts one): the
 # splash and then the mode selection "Bolmira Quenvex" must appear as real X windows, both of
 # the class that the desktop entry $3 gives as its StartupWMClass, or is named by
-# (com.quenvex.Bolmira when none is given). A screenshot of each goes to $2.
+# (com.quenvex.Bolmira when none is given). A screenshot of each goes to $2. The splash gives way
+# to the mode selection about 1.5 s after the start: not before 1.2 s, and not after 5 s, which
+# leaves room for a loaded machine and still tells a splash ten times too long.
 set -euo pipefail
 . "$(dirname "$0")/tools.sh"
 require xwininfo xprop import
@@ -17,6 +19,8 @@ mkdir -p "$shots"
 export QT_QPA_PLATFORM=xcb
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+started=$(now_ms)
 "$program" &
 
 # Prints the id of the viewable top-level window of the program that matches $1.
@@ -48,6 +52,10 @@ import -window "$splash" "$shots/splash.png"
 echo "splash shown as window $splash"
 
 main=$(wait_for '"Bolmira Quenvex"') || { echo "FAIL: no mode-selection window"; exit 1; }
+splash_ms=$(($(now_ms) - started))
+echo "mode selection found $splash_ms ms after the start"
+[ "$splash_ms" -ge 1200 ] || { echo "FAIL: the splash gave way after $splash_ms ms, before 1.2 s"; exit 1; }
+[ "$splash_ms" -le 5000 ] || { echo "FAIL: the splash gave way after $splash_ms ms, after 5 s"; exit 1; }
 expect_class "$main" "the mode selection"
 import -window "$main" "$shots/main.png"
 echo "mode selection shown as window $main"

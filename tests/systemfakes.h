@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/platform/launcher.h"
-#include "app/platform/systemstore.h"
+#include "platform/launcher.h"
+#include "platform/systemstore.h"
 
 #include <algorithm>
 #include <cstring>

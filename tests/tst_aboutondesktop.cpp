@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
-#include "app/platform/desktopstore.h"
-#include "app/platform/launcher.h"
 #include "fakes.h"
+#include "platform/desktopstore.h"
+#include "platform/launcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +72,7 @@ private:
         FakeProgramEnd programEnd;
         DesktopStore desktop;
         NativeLauncher launcher;
-        Windows windows(messages, programEnd, desktop, launcher);
+        WindowRules windows(messages, programEnd, desktop, launcher);
         windows.show<frmAbout>().findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->click();
         return messages.shown;
     }

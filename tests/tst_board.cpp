@@ -1,5 +1,5 @@
-#include "game/board.h"
-#include "game/results.h"
+#include "game/rules/board.h"
+#include "game/rules/results.h"
 
 #include <QTest>
 

@@ -1,27 +1,21 @@
 // The board played from the keyboard in both game windows: its tab stop, the arrows, Space
 // and Enter on the focused cell, the digits and the keypad, and the focus mark on the cell's square.
 #include "drawngrid.h"
+#include "twoplayerrig.h"
 #include "versusrig.h"
-
-#include "game/frmUnoVsUno.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-QStringList marks(const QWidget *window)
+// The board with only `mark` in cell `index`.
+Board markedOnly(int index, Mark mark)
 {
-    QStringList marks;
-    for (int i = 0; i < 9; ++i)
-        marks.append(cell(*window, i)->text());
-    return marks;
-}
-
-QStringList markedOnly(int index, const QString &mark)
-{
-    QStringList expected(9, QString());
+    Board expected{};
     expected[index] = mark;
     return expected;
 }
@@ -48,15 +42,6 @@ QImage rendered(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The two-player window, shown, with fakes for what it is given.
-struct TwoPlayerRig {
-    TwoPlayerRig() { window.show(); }
-
-    FakeMessages messages;
-    FakeNavigator navigator;
-    frmUnoVsUno window{navigator, messages};
-};
-
 // The computer game window with the user to open each game and no reply pending.
 frmVSMaquina &userOpens(VersusRig &rig)
 {
@@ -73,6 +58,7 @@ class BoardKeysTest : public QObject
 private slots:
     void arrowsMoveAmongTheCellsWithoutWrapping_data();
     void arrowsMoveAmongTheCellsWithoutWrapping();
+    void tabComesBackToTheCellThatHadTheFocus_data();
     void tabComesBackToTheCellThatHadTheFocus();
     void digitsPlayInReadingOrderAndTheKeypadByItsLayout_data();
     void digitsPlayInReadingOrderAndTheKeypadByItsLayout();
@@ -89,6 +75,11 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping_data()
     QTest::newRow("right twice") << QList<int>{Qt::Key_Right, Qt::Key_Right} << 2;
     QTest::newRow("right at the right edge stays") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 2;
     QTest::newRow("left at the left edge stays") << QList<int>{Qt::Key_Left} << 0;
+    QTest::newRow("left at the middle row's left edge stays") << QList<int>{Qt::Key_Down, Qt::Key_Left} << 3;
+    QTest::newRow("left at the bottom row's left edge stays")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Left} << 6;
+    QTest::newRow("right at the middle row's right edge stays")
+        << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 5;
     QTest::newRow("up at the top stays") << QList<int>{Qt::Key_Up} << 0;
     QTest::newRow("down to the bottom row and beyond")
         << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 6;
@@ -109,11 +100,19 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
     for (const int key : keys)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(focusedCell(&window), cell);
-    QCOMPARE(marks(&window), QStringList(9, QString()));
+    QCOMPARE(board(window), Board{});
+}
+
+void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Backtab straight back") << false;
+    QTest::newRow("Tab round the window") << true;
 }
 
 void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus()
 {
+    QFETCH(bool, forward);
     VersusRig rig;
     frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -123,7 +122,10 @@ void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus()
     // The board is one stop: Tab leaves it for the window's first control.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdReiniciar"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    if (forward)
+        tabToTheBoard(&window);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(focusedCell(&window), 4);
 }
 
@@ -150,10 +152,10 @@ void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout()
     frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(marks(&window), markedOnly(cell, QStringLiteral("X")));
+    QCOMPARE(board(window), markedOnly(cell, Mark::Cross));
     // A digit with Ctrl is no move.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key == Qt::Key_5 ? Qt::Key_6 : Qt::Key_5), Qt::ControlModifier);
-    QCOMPARE(marks(&window), markedOnly(cell, QStringLiteral("X")));
+    QCOMPARE(board(window), markedOnly(cell, Mark::Cross));
 }
 
 void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
@@ -194,13 +196,11 @@ void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QVERIFY(timer->isActive());
     }
-    QStringList expected(9, QString());
-    for (const int played : {0, 2, 5})
-        expected[played] = QStringLiteral("O");
-    QCOMPARE(marks(&window), expected);
-    // The computer answers the last one half a second later, as after a click.
+    QCOMPARE(rows(board(window)), QStringLiteral("O.O|..O|..."));
+    // The computer answers the last one at the reply timer's tick, as after a click.
     QCOMPARE(timer->interval(), 500);
-    QTRY_COMPARE(marks(&window).count(QStringLiteral("X")), 1);
+    QVERIFY(fireTick(window));
+    QCOMPARE(std::ranges::count(board(window), Mark::Cross), 1);
     QVERIFY(rig.messages.shown.isEmpty());
 }
 

@@ -6,8 +6,8 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "game/frmUnoVsUno.h"
 #include "fakes.h"
+#include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QApplication>
@@ -127,8 +127,8 @@ class DesktopTest : public QObject
 private slots:
     void initTestCase();
     void splashHasNoTitleBarAndNoTaskBarEntry();
-    void mainWindowIsAFixedDialogOutOfTheTaskBar();
-    void aboutWindowIsAFixedToolWindowOutOfTheTaskBar();
+    void modeAndAboutWindowsAreFixedAndOutOfTheTaskBar_data();
+    void modeAndAboutWindowsAreFixedAndOutOfTheTaskBar();
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized_data();
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized();
     void focusMarkIsCentredOnTheFocusedSquareOnScreen();
@@ -167,33 +167,32 @@ void DesktopTest::splashHasNoTitleBarAndNoTaskBarEntry()
     saveScreenshot(&splash, QStringLiteral("frmSplash"));
 }
 
-void DesktopTest::mainWindowIsAFixedDialogOutOfTheTaskBar()
+void DesktopTest::modeAndAboutWindowsAreFixedAndOutOfTheTaskBar_data()
 {
-    TestRig rig;
-    frmMain &main = rig.windows.show<frmMain>();
-    showFramed(&main);
-
-    QCOMPARE(xSize(&main), QSize(px(4680), px(3195)));
-    QVERIFY(frameExtents(&main)[2] > 0);  // a title bar
-    QVERIFY(hasAtom(&main, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
-    QVERIFY(!hasAtom(&main, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
-    QVERIFY(!hasAtom(&main, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
-    saveScreenshot(&main, QStringLiteral("frmMain"));
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");  // twips
+    QTest::addColumn<bool>("toolWindow");
+    QTest::newRow("frmMain, a dialog") << "frmMain" << QSize(4680, 3195) << false;
+    QTest::newRow("frmAbout, a tool window") << "frmAbout" << QSize(5730, 3555) << true;
 }
 
-void DesktopTest::aboutWindowIsAFixedToolWindowOutOfTheTaskBar()
+void DesktopTest::modeAndAboutWindowsAreFixedAndOutOfTheTaskBar()
 {
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    QFETCH(bool, toolWindow);
     TestRig rig;
-    frmAbout &about = rig.windows.show<frmAbout>();
-    showFramed(&about);
+    QWidget &shown = window == QLatin1String("frmMain") ? static_cast<QWidget &>(rig.windows.show<frmMain>())
+                                                       : static_cast<QWidget &>(rig.windows.show<frmAbout>());
+    showFramed(&shown);
 
-    QCOMPARE(xSize(&about), QSize(px(5730), px(3555)));
-    QVERIFY(frameExtents(&about)[2] > 0);  // a title bar
-    QVERIFY(hasAtom(&about, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY"));
-    QVERIFY(hasAtom(&about, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
-    QVERIFY(!hasAtom(&about, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
-    QVERIFY(!hasAtom(&about, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
-    saveScreenshot(&about, QStringLiteral("frmAbout"));
+    QCOMPARE(xSize(&shown), QSize(px(size.width()), px(size.height())));
+    QVERIFY(frameExtents(&shown)[2] > 0);  // a title bar
+    QCOMPARE(hasAtom(&shown, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY"), toolWindow);
+    QVERIFY(hasAtom(&shown, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    QVERIFY(!hasAtom(&shown, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
+    QVERIFY(!hasAtom(&shown, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    saveScreenshot(&shown, window);
 }
 
 void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized_data()
@@ -209,9 +208,7 @@ void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized()
     QFETCH(QString, window);
     QFETCH(QSize, client);
     TestRig rig;
-    QMainWindow &game = window == QLatin1String("frmUnoVsUno")
-        ? static_cast<QMainWindow &>(rig.windows.show<frmUnoVsUno>())
-        : static_cast<QMainWindow &>(rig.windows.show<frmVSMaquina>());
+    QMainWindow &game = showGame(rig.windows, window);
     showFramed(&game);
 
     const QSize clientPixels(px(client.width()), px(client.height()));

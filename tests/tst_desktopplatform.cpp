@@ -1,6 +1,6 @@
-#include "app/platform/desktopstore.h"
-#include "app/platform/keyvalue.h"
-#include "app/platform/launcher.h"
+#include "platform/desktopstore.h"
+#include "platform/keyvalue.h"
+#include "platform/launcher.h"
 
 #include <QDir>
 #include <QFile>

@@ -114,7 +114,7 @@ private slots:
         rig.launcher.files.insert(files.begin(), files.end());
         rig.launcher.programs.insert(programs.begin(), programs.end());
 
-        rig.windows.show<frmAbout>().StartSysInfo();
+        button(rig.windows.show<frmAbout>(), "cmdSysInfo")->click();
 
         QCOMPARE(rig.store.opened, keysOpened);
         QCOMPARE(rig.store.accessAsked, std::vector<std::uint32_t>(keysOpened.size(), 0x20019));
@@ -124,14 +124,17 @@ private slots:
         QCOMPARE(rig.messages.shown, started.empty() ? QStringList{unavailable} : QStringList{});
     }
 
+    // The window reads a number as "&h" and its hex digits, most significant first, and takes that for the path.
     void aNumberValueReadsAsHexDigitsMostSignificantFirst()
     {
         TestRig rig;
-        rig.store.set("Software\\Bolmira", "Number", store::typeNumber, "\x05\x01\x00\x00"s);
-        QString keyVal;
-        QVERIFY(rig.windows.show<frmAbout>().GetKeyValue(store::localMachine, QStringLiteral("Software\\Bolmira"),
-                                                         QStringLiteral("Number"), keyVal));
-        QCOMPARE(keyVal, QStringLiteral("&h000105"));
+        rig.store.set(firstKey, "PATH", store::typeNumber, "\x05\x01\x00\x00"s);
+        rig.launcher.programs.insert("&h000105");
+
+        button(rig.windows.show<frmAbout>(), "cmdSysInfo")->click();
+
+        QCOMPARE(rig.launcher.started, Paths{"&h000105"});
+        QVERIFY(rig.messages.shown.isEmpty());
     }
 
     void aRefusedStartLeavesTheWindowOpenAndUsable()

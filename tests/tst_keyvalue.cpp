@@ -1,4 +1,4 @@
-#include "app/platform/keyvalue.h"
+#include "platform/keyvalue.h"
 #include "systemfakes.h"
 
 #include <QTest>

@@ -1,15 +1,14 @@
 // What the windows show as they are rendered, checked at positions computed from the
 // layout's twips (15 twips are one pixel).
-#include "drawngrid.h"
-
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "resources/pictures.h"
-#include "app/messages.h"
-#include "game/controls.h"
-#include "game/frmUnoVsUno.h"
+#include "app/messageboxes.h"
+#include "drawngrid.h"
 #include "fakes.h"
+#include "gamecontrols.h"
+#include "game/frmUnoVsUno.h"
+#include "resources/pictures.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QFile>
@@ -20,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -43,14 +43,6 @@ std::unique_ptr<GameWindow> gameWindow(const QString &name, TestRig &rig)
     if (name == QLatin1String("frmUnoVsUno"))
         return std::make_unique<frmUnoVsUno>(rig.windows, rig.messages);
     return std::make_unique<frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
-}
-
-QStringList captions(const QWidget *window)
-{
-    QStringList marks;
-    for (int i = 0; i < 9; ++i)
-        marks.append(window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i))->text());
-    return marks;
 }
 
 QLabel *labelWithText(const QWidget *window, const QString &text)
@@ -139,6 +131,8 @@ private slots:
     void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem();
     void scoreboardDividersAreDrawn_data();
     void scoreboardDividersAreDrawn();
+    void gameWindowsAreFilledWithTheButtonFace_data();
+    void gameWindowsAreFilledWithTheButtonFace();
     void cellsLieWhereTheLayoutPutsThem_data();
     void cellsLieWhereTheLayoutPutsThem();
     void clickAtCellCentreMarksThatCell_data();
@@ -308,6 +302,35 @@ void LayoutTest::scoreboardDividersAreDrawn()
     QVERIFY(image.pixel(px(240), px(840) + 3) != ink);
 }
 
+void LayoutTest::gameWindowsAreFilledWithTheButtonFace_data()
+{
+    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+}
+
+// A desktop whose button face differs from every other colour of its palette.
+void LayoutTest::gameWindowsAreFilledWithTheButtonFace()
+{
+    QFETCH(QString, window);
+    const QPalette desktop = QApplication::palette();
+    QPalette distinct(QColor(0x20, 0x40, 0x60), QColor(0xF0, 0xE0, 0xD0));
+    const QColor buttonFace(0x9A, 0xB3, 0x5C);
+    distinct.setColor(QPalette::Button, buttonFace);
+    QApplication::setPalette(distinct);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    TestRig rig;
+    const auto game = gameWindow(window, rig);
+    const QImage image = rendered(game.get());
+
+    // Between the scoreboard, the buttons and the board, and beside the scores.
+    for (const QPoint twips : {QPoint(1500, 600), QPoint(1200, 1200), QPoint(4300, 1400)}) {
+        const QPoint at = game->centralWidget()->mapTo(game.get(), QPoint(px(twips.x()), px(twips.y())));
+        QCOMPARE(image.pixelColor(at), buttonFace);
+    }
+    // The cells and the scores show the same face.
+    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(2760 + 30), px(1080 + 30)))), buttonFace);
+    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(120 + 15), px(960 + 300)))), buttonFace);
+}
+
 void LayoutTest::cellsLieWhereTheLayoutPutsThem_data()
 {
     QTest::addColumn<QString>("window");
@@ -337,8 +360,7 @@ void LayoutTest::cellsLieWhereTheLayoutPutsThem()
     QFETCH(QRect, twips);
     TestRig rig;
     const auto game = gameWindow(window, rig);
-    const auto *label = game->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(cell));
-    QVERIFY(label);
+    const auto *label = ::cell(*game, cell);
     QCOMPARE(label->parentWidget(), game->centralWidget());
     QCOMPARE(label->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
 }
@@ -362,9 +384,9 @@ void LayoutTest::clickAtCellCentreMarksThatCell()
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, centre));
 
-    QStringList expected(9, QString());
-    expected[cell] = QStringLiteral("X");
-    QCOMPARE(captions(&game), expected);
+    Board expected{};
+    expected[cell] = Mark::Cross;
+    QCOMPARE(board(game), expected);
 }
 
 void LayoutTest::computerWindowCellCentresHitTheirCells_data()
@@ -455,9 +477,7 @@ void LayoutTest::menuKeysActInBothGameWindows()
 {
     QFETCH(QString, window);
     TestRig rig;
-    GameWindow &game = window == QLatin1String("frmUnoVsUno")
-        ? static_cast<GameWindow &>(rig.windows.show<frmUnoVsUno>())
-        : static_cast<GameWindow &>(rig.windows.show<frmVSMaquina>());
+    GameWindow &game = showGame(rig.windows, window);
     QVERIFY(QTest::qWaitForWindowActive(&game));
 
     auto *archivo = game.findChild<QMenu *>(QStringLiteral("fef"));
@@ -472,7 +492,7 @@ void LayoutTest::menuKeysActInBothGameWindows()
 
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QTest::keyClick(&game, Qt::Key_F1);
-    QTRY_VERIFY(rig.windows.find<frmAbout>() && rig.windows.find<frmAbout>()->isVisible());
+    QTRY_VERIFY(shownWindow<frmAbout>() && shownWindow<frmAbout>()->isVisible());
     QCOMPARE(rig.programEnd.ends, 0);
 
     game.activateWindow();
@@ -486,9 +506,9 @@ void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
     TestRig rig;
     frmUnoVsUno &game = rig.windows.show<frmUnoVsUno>();
     QVERIFY(QTest::qWaitForWindowActive(&game));
-    auto *restart = game.findChild<QPushButton *>(QStringLiteral("cmdReiniciar"));
-    auto *other = game.findChild<QPushButton *>(QStringLiteral("Command1"));
-    auto *firstCell = game.findChild<QLabel *>(QStringLiteral("lbl(0)"));
+    QPushButton *restart = restartButton(game);
+    QPushButton *other = switchButton(game);
+    ClickableLabel *firstCell = cell(game, 0);
     QCOMPARE(QApplication::focusWidget(), restart);
     // The labels are skipped; the board is one stop after the window's last control.
     const QList<QWidget *> order = {other, firstCell, restart};
@@ -501,9 +521,9 @@ void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
     QTest::keyClick(firstCell, Qt::Key_Tab);
 
     // Enter presses the focused "Jugar de nuevo": the board is cleared.
-    QTest::mouseClick(game.findChild<QLabel *>(QStringLiteral("lbl(4)")), Qt::LeftButton);
+    QTest::mouseClick(cell(game, 4), Qt::LeftButton);
     QTest::keyClick(restart, Qt::Key_Return);
-    QCOMPARE(captions(&game), QStringList(9, QString()));
+    QCOMPARE(board(game), Board{});
 }
 
 void LayoutTest::mainWindowGivesFirstModeTheFocusAndTabCyclesButtons()

@@ -12,11 +12,8 @@ private slots:
     void lowFillsTheLastEmptyCellWhereverItIs_data();
     void lowFillsTheLastEmptyCellWhereverItIs();
     void lowDoesNothingOnAFullBoard();
-    void mediumAndHighBlockTheFirstThreatOrDraw_data();
-    void mediumAndHighBlockTheFirstThreatOrDraw();
-    void mediumNeverCompletesItsOwnLine();
-    void highCompletesItsFirstLineBeforeBlocking_data();
-    void highCompletesItsFirstLineBeforeBlocking();
+    void eachLevelAnswersWithItsOwnPlayer_data();
+    void eachLevelAnswersWithItsOwnPlayer();
     void highWinIsAnnouncedAndScoredAfterTheBoxCloses();
 };
 
@@ -59,67 +56,32 @@ void MachinePlayersTest::lowDoesNothingOnAFullBoard()
     QCOMPARE(countedMoves(rig.window), 0);
 }
 
-void MachinePlayersTest::mediumAndHighBlockTheFirstThreatOrDraw_data()
+void MachinePlayersTest::eachLevelAnswersWithItsOwnPlayer_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("cell");
-    for (int level : {2, 3}) {
-        for (const MoveCase &c : blockingCases)
-            QTest::addRow("%s, %s", level == 2 ? "medium" : "high", c.name) << level << c.before << c.cell;
-    }
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("messages");
+    // The user threatens the top row, the computer the middle row; the draw gives cell 8.
+    QTest::newRow("baja draws") << 1 << "OO.|XX.|..X" << QStringList{};
+    QTest::newRow("media blocks") << 2 << "OOX|XX.|..." << QStringList{};
+    QTest::newRow("alta wins") << 3 << "OO.|XXX|..." << QStringList{QStringLiteral("La cruz gana!!!")};
 }
 
-void MachinePlayersTest::mediumAndHighBlockTheFirstThreatOrDraw()
+void MachinePlayersTest::eachLevelAnswersWithItsOwnPlayer()
 {
     QFETCH(int, level);
-    QFETCH(QString, before);
-    QFETCH(int, cell);
+    QFETCH(QString, after);
+    QFETCH(QStringList, messages);
     VersusRig rig({8});
-    arrange(rig.window, before.toStdString());
+    arrange(rig.window, "OO.|XX.|...");
     ::level(rig.window, level)->setChecked(true);
 
     QVERIFY(fireTick(rig.window));
 
-    Board expected = boardFromString(before.toStdString());
-    expected[cell] = Mark::Cross;
-    QCOMPARE(rows(board(rig.window)), rows(expected));
-    QCOMPARE(countedMoves(rig.window), 1);
-}
-
-void MachinePlayersTest::mediumNeverCompletesItsOwnLine()
-{
-    VersusRig rig({7});
-    arrange(rig.window, "XX.|O..|...");
-
-    QVERIFY(fireTick(rig.window));
-
-    QCOMPARE(rows(board(rig.window)), QStringLiteral("XX.|O..|.X."));
-    QCOMPARE(countedMoves(rig.window), 1);
-}
-
-void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("cell");
-
-    for (const MoveCase &c : winningCases)
-        QTest::newRow(c.name) << QString::fromLatin1(c.before) << c.cell;
-}
-
-void MachinePlayersTest::highCompletesItsFirstLineBeforeBlocking()
-{
-    QFETCH(QString, before);
-    QFETCH(int, cell);
-    VersusRig rig;
-    arrange(rig.window, before.toStdString());
-    level(rig.window, 3)->setChecked(true);
-
-    QVERIFY(fireTick(rig.window));
-
-    QCOMPARE(::cell(rig.window, cell)->text(), QStringLiteral("X"));
-    QCOMPARE(rig.fractions.draws, 0);
-    QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
+    QCOMPARE(rows(board(rig.window)), after);
+    QCOMPARE(rig.messages.shown, messages);
+    if (messages.isEmpty())
+        QCOMPARE(countedMoves(rig.window), 1);
 }
 
 void MachinePlayersTest::highWinIsAnnouncedAndScoredAfterTheBoxCloses()

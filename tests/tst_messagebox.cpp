@@ -1,4 +1,4 @@
-#include "app/messages.h"
+#include "app/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,15 +16,31 @@ private slots:
     void showWaitsUntilOkIsPressed();
 };
 
+// The box is read while it is open, then closed with its OK button.
 void MessageBoxTest::boxIsApplicationModalWithOkOnlyAndNoIcon()
 {
-    const auto box = MessageBoxes::create(QStringLiteral("La cruz gana!!!"));
+    QString title, text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            icon = box->icon();
+            modality = box->windowModality();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
 
-    QCOMPARE(box->windowTitle(), QStringLiteral("Bolmira"));
-    QCOMPARE(box->text(), QStringLiteral("La cruz gana!!!"));
-    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(box->icon(), QMessageBox::NoIcon);
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    MessageBoxes().show(QStringLiteral("La cruz gana!!!"));
+
+    QCOMPARE(title, QStringLiteral("Bolmira"));
+    QCOMPARE(text, QStringLiteral("La cruz gana!!!"));
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(modality, Qt::ApplicationModal);
 }
 
 void MessageBoxTest::showWaitsUntilOkIsPressed()

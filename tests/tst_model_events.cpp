@@ -5,12 +5,13 @@
 // BOLMIRA_FRESH_SEEDS=<count> adds that many sequences from a seed of the moment.
 
 #include "fakes.h"
+#include "gamecontrols.h"
 #include "model/gamemodel.h"
 #include "ticks.h"
 
-#include "game/controls.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
+#include "widgets/clickablelabel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -160,36 +161,22 @@ private:
     std::size_t m_next = 0;
 };
 
-// The controls of a game window that the events use, found by their names.
+// The controls of a game window that the events use.
 struct GameControls {
     explicit GameControls(QWidget *game)
         : window(game)
+        , crossScore(::crossScore(*game))
+        , circleScore(::circleScore(*game))
+        , restart(restartButton(*game))
+        , again(againItem(*game))
+        , otherGame(switchButton(*game))
     {
         for (int i = 0; i < 9; ++i)
-            cells[i] = find<ClickableLabel>(QStringLiteral("lbl(%1)").arg(i));
-        crossScore = find<QLabel>(QStringLiteral("lblX"));
-        circleScore = find<QLabel>(QStringLiteral("lblO"));
-        restart = find<QPushButton>(QStringLiteral("cmdReiniciar"));
-        again = find<QAction>(QStringLiteral("mnuAgain"));
-        otherGame = find<QPushButton>(QStringLiteral("Command1"));
+            cells[i] = cell(*game, i);
     }
 
-    template <class Control>
-    Control *find(const QString &name) const
-    {
-        auto *control = window->findChild<Control *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
-    }
-
-    QString board() const
-    {
-        QString text;
-        for (const ClickableLabel *cell : cells)
-            text += cell->text().isEmpty() ? QStringLiteral(".") : cell->text();
-        return text;
-    }
+    // The board as the model writes it, "XO.......".
+    QString board() const { return rows(::board(*window)).remove(u'|'); }
 
     int score() const { return crossScore->text().toInt() + circleScore->text().toInt(); }
 
@@ -207,9 +194,9 @@ struct VersusControls : GameControls {
         : GameControls(game)
     {
         for (int i = 0; i < 3; ++i)
-            levels[i] = find<QRadioButton>(QStringLiteral("Option%1").arg(i + 1));
-        userStarts = find<QCheckBox>(QStringLiteral("Check1"));
-        timer = find<QTimer>(QStringLiteral("Timer1"));
+            levels[i] = level(*game, i + 1);
+        userStarts = ::userStarts(*game);
+        timer = replyTimer(*game);
     }
 
     std::array<QRadioButton *, 3> levels{};

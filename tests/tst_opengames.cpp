@@ -48,7 +48,7 @@ void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
     QVERIFY(fireTick(versus));
 
     switchButton(versus)->click();
-    auto *twoPlayer = rig.windows.find<frmUnoVsUno>();
+    auto *twoPlayer = shownWindow<frmUnoVsUno>();
     QVERIFY(twoPlayer);
     QVERIFY(twoPlayer->isVisible());
     QTest::mouseClick(cell(*twoPlayer, 8), Qt::LeftButton);
@@ -58,12 +58,12 @@ void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
     const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
     QVERIFY(toVersus != buttons.end());
     (*toVersus)->click();
-    QCOMPARE(rig.windows.find<frmVSMaquina>(), &versus);
+    QCOMPARE(shownWindow<frmVSMaquina>(), &versus);
     QVERIFY(versus.isVisible());
     QCOMPARE(rows(board(versus)), QStringLiteral("O..|.X.|..."));
 
     switchButton(versus)->click();
-    QCOMPARE(rig.windows.find<frmUnoVsUno>(), twoPlayer);
+    QCOMPARE(shownWindow<frmUnoVsUno>(), twoPlayer);
     QTest::mouseClick(cell(*twoPlayer, 0), Qt::LeftButton);
     QCOMPARE(rows(board(*twoPlayer)), QStringLiteral("O..|...|..X"));
     QCOMPARE(countedMoves(versus), 2);
@@ -78,13 +78,13 @@ void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
     QTest::mouseClick(restartButton(window), Qt::LeftButton);
     QTest::mouseClick(cell(window, 8), Qt::LeftButton);
 
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    auto *versus = rig.windows.find<frmVSMaquina>();
+    QTest::mouseClick(switchButton(window), Qt::LeftButton);
+    auto *versus = shownWindow<frmVSMaquina>();
     QVERIFY(versus && versus->isVisible());
     QVERIFY(window.isVisible());
 
-    QTest::mouseClick(versus->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(rig.windows.find<frmUnoVsUno>(), &window);
+    QTest::mouseClick(switchButton(*versus), Qt::LeftButton);
+    QCOMPARE(shownWindow<frmUnoVsUno>(), &window);
     QCOMPARE(rows(board(window)), QStringLiteral("...|...|..O"));
     QCOMPARE(crossScore(window)->text(), QStringLiteral("1"));
     QTest::mouseClick(cell(window, 4), Qt::LeftButton);

@@ -15,11 +15,9 @@ BoardAfterEvents unchanged(const Board &board)
     return [board] { return std::optional<Board>(board); };
 }
 
-using Player = std::optional<int> (*)(const Board &, FractionSource &, const BoardAfterEvents &);
-
 } // namespace
 
-Q_DECLARE_METATYPE(Player)
+Q_DECLARE_METATYPE(MachinePlayer)
 
 class PlayersTest : public QObject
 {
@@ -38,34 +36,43 @@ private slots:
     void fallbackGivesUpOnABoardFilledMeanwhile();
 };
 
+// The low player lets no events run.
 void PlayersTest::lowDrawsUntilAnEmptyCellComes()
 {
+    const Board board = boardFromString("X..|.O.|..O");
     ScriptedFractions fractions({0, 4, 4, 8, 5});
-    QCOMPARE(lowMove(boardFromString("X..|.O.|..O"), fractions), 5);
+    int eventRuns = 0;
+    const BoardAfterEvents counted = [&] {
+        ++eventRuns;
+        return std::optional<Board>(board);
+    };
+    QCOMPARE(lowMove(board, fractions, counted), 5);
     QCOMPARE(fractions.draws, 5);
+    QCOMPARE(eventRuns, 0);
 }
 
 void PlayersTest::lowPlacesNothingOnAFullBoard()
 {
     ScriptedFractions fractions;
-    QCOMPARE(lowMove(boardFromString("OXO|OXX|XOO"), fractions), std::nullopt);
+    const Board full = boardFromString("OXO|OXX|XOO");
+    QCOMPARE(lowMove(full, fractions, unchanged(full)), std::nullopt);
     QCOMPARE(fractions.draws, 0);
 }
 
 void PlayersTest::mediumAndHighBlockTheFirstThreatOrDraw_data()
 {
-    QTest::addColumn<Player>("player");
+    QTest::addColumn<MachinePlayer>("player");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cell");
     for (const auto &[name, player] : {std::pair{"medium", &mediumMove}, std::pair{"high", &highMove}}) {
         for (const MoveCase &c : blockingCases)
-            QTest::addRow("%s, %s", name, c.name) << Player(player) << QString::fromLatin1(c.before) << c.cell;
+            QTest::addRow("%s, %s", name, c.name) << MachinePlayer(player) << QString::fromLatin1(c.before) << c.cell;
     }
 }
 
 void PlayersTest::mediumAndHighBlockTheFirstThreatOrDraw()
 {
-    QFETCH(Player, player);
+    QFETCH(MachinePlayer, player);
     QFETCH(QString, before);
     QFETCH(int, cell);
     const Board board = boardFromString(before.toStdString());

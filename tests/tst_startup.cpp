@@ -2,8 +2,8 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "fakes.h"
-#include "ticks.h"
 #include "game/frmUnoVsUno.h"
+#include "ticks.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QLabel>
@@ -76,7 +76,7 @@ void StartupTest::charactersOnTheSplashEndTheProgram()
     QTRY_VERIFY(!splash);
     // The timer went with the splash: no tick can bring the mode selection.
     QVERIFY(!timer);
-    QVERIFY(!rig.windows.find<frmMain>());
+    QVERIFY(!shownWindow<frmMain>());
 }
 
 void StartupTest::keysWithoutCharactersChangeNothing_data()
@@ -110,14 +110,14 @@ void StartupTest::splashGivesWayToTheModeSelectionOnce()
 
     QVERIFY(deliverTick(timer));
 
-    QVERIFY(rig.windows.find<frmMain>());
-    QVERIFY(rig.windows.find<frmMain>()->isVisible());
+    QVERIFY(shownWindow<frmMain>());
+    QVERIFY(shownWindow<frmMain>()->isVisible());
     QTRY_VERIFY(!splash);
     // The timer went with the splash, so there is no second tick.
     QVERIFY(!timer);
     QCoreApplication::processEvents();
     QCOMPARE(rig.programEnd.ends, 0);
-    QVERIFY(rig.windows.find<frmMain>()->isVisible());
+    QVERIFY(shownWindow<frmMain>()->isVisible());
 }
 
 void StartupTest::keyAndTickArrivingTogetherEndTheProgram()
@@ -130,7 +130,7 @@ void StartupTest::keyAndTickArrivingTogetherEndTheProgram()
 
     QTRY_COMPARE(rig.programEnd.ends, 1);
     QCoreApplication::processEvents();
-    QVERIFY(!rig.windows.find<frmMain>());
+    QVERIFY(!shownWindow<frmMain>());
 }
 
 void StartupTest::modeButtonsOpenTheirGameWithoutEndingTheProgram_data()
@@ -152,8 +152,8 @@ void StartupTest::modeButtonsOpenTheirGameWithoutEndingTheProgram()
     QCoreApplication::processEvents();
 
     QTRY_VERIFY(!main);
-    QWidget *game = versus ? static_cast<QWidget *>(rig.windows.find<frmVSMaquina>())
-                           : static_cast<QWidget *>(rig.windows.find<frmUnoVsUno>());
+    QWidget *game = versus ? static_cast<QWidget *>(shownWindow<frmVSMaquina>())
+                           : static_cast<QWidget *>(shownWindow<frmUnoVsUno>());
     QVERIFY(game && game->isVisible());
     QCOMPARE(rig.programEnd.ends, 0);
 }
@@ -186,11 +186,11 @@ void StartupTest::eachWindowClassHasOneModelessInstance()
     auto &again = rig.windows.show<frmUnoVsUno>();
 
     QCOMPARE(&first, &again);
-    QCOMPARE(rig.windows.find<frmUnoVsUno>(), &first);
+    QCOMPARE(shownWindow<frmUnoVsUno>(), &first);
     QVERIFY(!first.parentWidget());
     QVERIFY(!first.isModal());
     QCOMPARE(first.windowModality(), Qt::NonModal);
-    QVERIFY(!rig.windows.find<frmVSMaquina>());
+    QVERIFY(!shownWindow<frmVSMaquina>());
 }
 
 void StartupTest::closingOneOfTwoOpenWindowsKeepsTheProgramRunning()
@@ -221,7 +221,7 @@ void StartupTest::windowShownAgainRightAfterClosingIsLoadedAfresh()
 
     QVERIFY(!first);
     QVERIFY(second);
-    QCOMPARE(rig.windows.find<frmAbout>(), second.data());
+    QCOMPARE(shownWindow<frmAbout>(), second.data());
     QVERIFY(second->isVisible());
     QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versión 1.3"));
 }
@@ -235,7 +235,7 @@ void StartupTest::minimizedWindowIsStillTheOneInstance()
     about.showMinimized();
     QCoreApplication::processEvents();
 
-    QCOMPARE(rig.windows.find<frmAbout>(), &about);
+    QCOMPARE(shownWindow<frmAbout>(), &about);
     QCOMPARE(&rig.windows.show<frmAbout>(), &about);
     QCOMPARE(rig.programEnd.ends, 0);
 }

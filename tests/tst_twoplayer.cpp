@@ -1,9 +1,8 @@
 #include "boards.h"
 #include "probes.h"
-#include "gamefakes.h"
+#include "twoplayerrig.h"
 
-#include "game/frmUnoVsUno.h"
-
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +33,8 @@ private slots:
     void scoresCountPastTen();
     void menusAndSwitchAskForTheirWindows();
     void waitingForTheUserRunsNoTimer();
+    void screenReadersNameEachCellByItsRowColumnAndMark_data();
+    void screenReadersNameEachCellByItsRowColumnAndMark();
 
 private:
     void click(int index);
@@ -42,20 +43,14 @@ private:
     QString board() const;
     QString score(const char *name) const;
 
-    struct Rig {
-        FakeMessages messages;
-        FakeNavigator navigator;
-        frmUnoVsUno window{navigator, messages};
-    };
-    std::unique_ptr<Rig> rig;
+    std::unique_ptr<TwoPlayerRig> rig;
     frmUnoVsUno *window = nullptr;
 };
 
 void TwoPlayerTest::init()
 {
-    rig = std::make_unique<Rig>();
+    rig = std::make_unique<TwoPlayerRig>();
     window = &rig->window;
-    window->show();
 }
 
 void TwoPlayerTest::cleanup()
@@ -259,6 +254,34 @@ void TwoPlayerTest::waitingForTheUserRunsNoTimer()
     play({0, 4});
     for (const QTimer *timer : window->findChildren<QTimer *>())
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+}
+
+void TwoPlayerTest::screenReadersNameEachCellByItsRowColumnAndMark_data()
+{
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a cross in row 2, column 3") << QList<int>{5} << 5 << "Fila 2, columna 3: X";
+    QTest::newRow("a circle in row 1, column 2") << QList<int>{0, 1} << 1 << "Fila 1, columna 2: O";
+    QTest::newRow("an empty cell in row 3, column 2") << QList<int>{0} << 7 << "Fila 3, columna 2: vacía";
+    QTest::newRow("a cell cleared by the restart") << QList<int>{6, -1} << 6 << "Fila 3, columna 1: vacía";
+}
+
+// What a screen reader is handed for a cell: its place, then its mark.
+void TwoPlayerTest::screenReadersNameEachCellByItsRowColumnAndMark()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(int, cell);
+    QFETCH(QString, name);
+    for (const int move : moves) {
+        if (move < 0)
+            restart();
+        else
+            click(move);
+    }
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(::cell(*window, cell));
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TwoPlayerTest)

@@ -1,16 +1,14 @@
 #include "versus/frmVSMaquina.h"
 
 #include "game/boardkeys.h"
-#include "game/controls.h"
-#include "game/layout.h"
-#include "game/results.h"
+#include "game/rules/results.h"
 #include "resources/pictures.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/layout.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -20,6 +18,7 @@ const GameWindowLayout versusLayout = {
     .firstCellWidth = 375,
     .switchCaption = "Uno contra uno",
     .switchButton = {1560, 0, 1695, 255},
+    .switchTo = &Navigator::showTwoPlayer,
     .webAddress = {120, 3480, 4575, 375},
 };
 
@@ -38,15 +37,16 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     Option3 = new QRadioButton(client);
     Check1 = new QCheckBox(client);
     const LayoutRow rows[] = {
-        // control, caption, {Left, Top, Width, Height}
-        {Option1, "Dificultad baja", {120, 1800, 1575, 255}},
-        {Option2, "Dificultad media", {120, 2160, 1575, 255}},
-        {Option3, "Dificultad alta", {120, 2520, 1575, 255}},
-        {Check1, "Empieza el usuario", {120, 2880, 2175, 375}},
+        // control, name, caption, {Left, Top, Width, Height}
+        {Option1, "Option1", "Dificultad baja", {120, 1800, 1575, 255}},
+        {Option2, "Option2", "Dificultad media", {120, 2160, 1575, 255}},
+        {Option3, "Option3", "Dificultad alta", {120, 2520, 1575, 255}},
+        {Check1, "Check1", "Empieza el usuario", {120, 2880, 2175, 375}},
     };
     for (const LayoutRow &row : rows)
         place(row);
     Option2->setChecked(true);
+    levels = {{{Option1, lowMove, false}, {Option2, mediumMove, true}, {Option3, highMove, true}}};
 
     setTabOrder(cmdReiniciar, Option1);
     setTabOrder(Option1, Option2);
@@ -56,20 +56,10 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     boardKeys->followTabStop(Check1);
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     Timer1->start();
 
-    const std::pair<QObject *, const char *> named[] = {
-        {Option1, "Option1"}, {Option2, "Option2"}, {Option3, "Option3"}, {Check1, "Check1"}, {Timer1, "Timer1"},
-    };
-    for (const auto &[control, name] : named)
-        control->setObjectName(QLatin1String(name));
-
-    for (int i = 0; i < 9; ++i)
-        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
-    connect(cmdReiniciar, &QPushButton::clicked, this, &frmVSMaquina::restart);
-    connect(mnuAgain, &QAction::triggered, this, &frmVSMaquina::restart);
-    connect(Command1, &QPushButton::clicked, this, [this] { m_navigator.showTwoPlayer(); });
     connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
 }
 
@@ -112,37 +102,4 @@ bool frmVSMaquina::CheckResult()
         return false;
     announceWin(winner);
     return true;
-}
-
-// One reply per arming. The game may have been decided or restarted since the timer was
-// armed, or while the fallback let events run: then no mark goes on that board.
-void frmVSMaquina::timerTick()
-{
-    // A closed window keeps its game: the reply waits until the window is shown again.
-    if (!isVisible())
-        return;
-    // A click handled in the fallback re-arms the timer, and Qt would deliver that new timer
-    // inside this tick, while the fallback lets events run or while the win message is open.
-    const QSignalBlocker noNestedTick(Timer1);
-    const quint32 game = gameNumber;
-    if (!gameOver) {
-        const quint8 movesBefore = moveCount;
-        if (Option1->isChecked())
-            MachineMoveLow();
-        else if (Option2->isChecked())
-            MachineMoveMedium();
-        else
-            MachineMoveHigh();
-        if (game == gameNumber && !gameOver) {
-            // Closed while the fallback let events run: the reply waits, and is counted when made.
-            if (!isVisible()) {
-                moveCount = movesBefore;
-                return;
-            }
-            CheckResult();
-        }
-    }
-    // A restart during the move armed or disarmed the timer for its own game.
-    if (game == gameNumber)
-        Timer1->stop();
 }

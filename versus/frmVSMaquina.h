@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 class QCheckBox;
 class QRadioButton;
 class QTimer;
@@ -20,22 +22,30 @@ public:
     frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions);
 
 private:
-    void restart();
-    void cellClicked(int index);
+    void restart() override;
+    void cellClicked(int index) override;
     bool CheckResult();
-    void MachineMoveLow();
-    void MachineMoveMedium();
-    void MachineMoveHigh();
     void timerTick();
-
-    void placeCross(int cell);
+    void machineMove();
+    // Whether the game numbered `game` is still the one on the board, and still undecided.
+    bool sameGame(quint32 game) const;
     BoardAfterEvents boardAfterEvents();
+
+    // A level of difficulty: its option button, its player, and whether a call of the player
+    // that finds a full board still counts as a move.
+    struct Level {
+        QRadioButton *option;
+        MachinePlayer player;
+        bool countsEveryCall;
+    };
 
     QRadioButton *Option1;
     QRadioButton *Option2;
     QRadioButton *Option3;
     QCheckBox *Check1;
     QTimer *Timer1;
+    // "Dificultad baja", "media" and "alta".
+    std::array<Level, 3> levels{};
 
     quint8 moveCount = 0;
     // Counts restarts, so a move interrupted by one knows that its game is gone.

@@ -2,7 +2,7 @@
 // Input: the type (4 bytes, least significant first), the byte count the store reports
 // (2 bytes, least significant first, taken modulo a little more than the buffer) and the
 // buffer's contents, zero-filled past them.
-#include "app/platform/keyvalue.h"
+#include "platform/keyvalue.h"
 
 #include <array>
 #include <cstddef>

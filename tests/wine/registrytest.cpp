@@ -1,8 +1,8 @@
 // Runs under Wine: the registry store, the file test and the launcher against the real system.
 // The values below "HKLM\Software\Bolmira Prueba\Con espacios" are written by run.sh.
-#include "app/platform/keyvalue.h"
-#include "app/platform/launcher.h"
-#include "app/platform/registrystore.h"
+#include "platform/keyvalue.h"
+#include "platform/launcher.h"
+#include "platform/registrystore.h"
 
 #include <windows.h>
 

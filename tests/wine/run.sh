@@ -15,7 +15,7 @@ flags=(-std=c++20 -O1 -static -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wn
        -I "$source_dir")
 cd "$source_dir"
 x86_64-w64-mingw32-g++ "${flags[@]}" -o "$build_dir/registrytest.exe" tests/wine/registrytest.cpp \
-    app/platform/keyvalue.cpp app/platform/registrystore.cpp app/platform/launcher_windows.cpp
+    platform/keyvalue.cpp platform/registrystore.cpp platform/launcher_windows.cpp
 x86_64-w64-mingw32-g++ "${flags[@]}" -o "$build_dir/con espacios/child.exe" tests/wine/child.cpp
 
 export WINEPREFIX="$build_dir/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/systemstore.h"
+#include "platform/systemstore.h"
 
 #include <array>
 #include <span>

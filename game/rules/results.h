@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board.h"
+#include "game/rules/board.h"
 
 #include <QString>
 

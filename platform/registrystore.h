@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/systemstore.h"
+#include "platform/systemstore.h"
 
 // The Windows registry, in the ANSI code page.
 class RegistryStore : public SystemStore

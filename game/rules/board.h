@@ -20,6 +20,9 @@ using Board = std::array<Mark, 9>;
 // Reads a board written row by row, such as "XO.|.X.|..O" ('.' is an empty cell, '|' is ignored).
 Board boardFromString(std::string_view rows);
 
+// Whether no cell of the board is empty.
+bool isFull(const Board &board);
+
 // Three cells in a row, a column or a diagonal.
 using WinLine = std::array<int, 3>;
 

@@ -1,4 +1,4 @@
-#include "app/platform/registrystore.h"
+#include "platform/registrystore.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/platform/desktopstore.h"
+#include "platform/desktopstore.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,9 +2,9 @@
 
 // The machine's own configuration store: the registry where there is one.
 #ifdef _WIN32
-#include "app/platform/registrystore.h"
+#include "platform/registrystore.h"
 using NativeStore = RegistryStore;
 #else
-#include "app/platform/desktopstore.h"
+#include "platform/desktopstore.h"
 using NativeStore = DesktopStore;
 #endif

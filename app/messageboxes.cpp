@@ -1,14 +1,12 @@
-#include "app/messages.h"
+#include "app/messageboxes.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
-void MessageBoxes::show(const QString &text)
-{
-    create(text)->exec();
-}
+#include <memory>
 
-std::unique_ptr<QMessageBox> MessageBoxes::create(const QString &text)
+namespace {
+
+std::unique_ptr<QMessageBox> create(const QString &text)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text,
                                              QMessageBox::Ok);
@@ -19,9 +17,9 @@ std::unique_ptr<QMessageBox> MessageBoxes::create(const QString &text)
     return box;
 }
 
-void QuitApplication::end()
+} // namespace
+
+void MessageBoxes::show(const QString &text)
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
+    create(text)->exec();
 }

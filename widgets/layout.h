@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // A colour as layouts write it: 0x00BBGGRR is a fixed colour (red in the low byte),
@@ -30,13 +31,19 @@ QFont windowFont();
 // Paints the control's whole rectangle in `back` and its text in `fore`.
 void setLayoutColors(QWidget *control, quint32 back, quint32 fore);
 
-// A row of a window's layout table: a control, its caption (none for nullptr), and its
-// {Left, Top, Width, Height} in twips.
+// A row of a window's layout table: a control, its object name, by which tests and
+// accessibility tools find it, its caption (none for nullptr), and its {Left, Top, Width,
+// Height} in twips.
 struct LayoutRow {
     QWidget *control;
+    const char *name;
     const char *caption;
     QRect twips;
 };
 
-// Gives the row's control, a label or a button, its caption, and puts it at its rectangle.
+// Gives the row's control its name and, a label or a button, its caption, and puts it at its rectangle.
 void place(const LayoutRow &row);
+
+// Fits a size-follows-caption label to its text. The edge that the text is aligned
+// to stays where it is, so a right-aligned label grows to the left.
+void fitToCaption(QLabel *label);

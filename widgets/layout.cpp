@@ -1,6 +1,6 @@
-#include "game/layout.h"
+#include "widgets/layout.h"
 
-#include "game/twips.h"
+#include "widgets/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +76,7 @@ void setLayoutColors(QWidget *control, quint32 back, quint32 fore)
 
 void place(const LayoutRow &row)
 {
+    row.control->setObjectName(QLatin1String(row.name));
     if (row.caption) {
         const QString caption = QString::fromUtf8(row.caption);
         if (auto *label = qobject_cast<QLabel *>(row.control))
@@ -84,4 +85,16 @@ void place(const LayoutRow &row)
             button->setText(caption);
     }
     row.control->setGeometry(twipsRect(row.twips));
+}
+
+void fitToCaption(QLabel *label)
+{
+    QRect bounds = label->geometry();
+    const QSize fitted = label->sizeHint();
+    if (label->alignment() & Qt::AlignRight)
+        bounds.setLeft(bounds.right() + 1 - fitted.width());
+    else
+        bounds.setWidth(fitted.width());
+    bounds.setHeight(fitted.height());
+    label->setGeometry(bounds);
 }

@@ -1,6 +1,7 @@
-#include "app/windows.h"
+#include "app/windowrules.h"
 
 #include "app/frmAbout.h"
+#include "app/frmMain.h"
 #include "app/windowmanager.h"
 #include "game/frmUnoVsUno.h"
 #include "players/randomfractions.h"
@@ -11,7 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 
-Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
+WindowRules::WindowRules(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
                  FractionSources fractionSources)
     : m_messages(messages)
     , m_programEnd(programEnd)
@@ -25,41 +26,52 @@ Windows::Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store,
     });
 }
 
-Windows::~Windows()
+WindowRules::~WindowRules()
 {
     for (auto &[type, window] : m_windows)
         delete window.data();
 }
 
 template <>
-frmUnoVsUno *Windows::create<frmUnoVsUno>()
+frmAbout *WindowRules::create<frmAbout>()
+{
+    return new frmAbout(m_messages, m_store, m_launcher);
+}
+
+template <>
+frmUnoVsUno *WindowRules::create<frmUnoVsUno>()
 {
     return new frmUnoVsUno(*this, m_messages);
 }
 
 template <>
-frmVSMaquina *Windows::create<frmVSMaquina>()
+frmVSMaquina *WindowRules::create<frmVSMaquina>()
 {
     m_versusFractions = m_fractionSources ? m_fractionSources() : std::make_unique<RandomFractions>();
     return new frmVSMaquina(*this, m_messages, *m_versusFractions);
 }
 
-void Windows::showAbout()
+void WindowRules::showModeSelection()
+{
+    show<frmMain>();
+}
+
+void WindowRules::showAbout()
 {
     show<frmAbout>();
 }
 
-void Windows::showTwoPlayer()
+void WindowRules::showTwoPlayer()
 {
     show<frmUnoVsUno>();
 }
 
-void Windows::showVersus()
+void WindowRules::showVersus()
 {
     show<frmVSMaquina>();
 }
 
-void Windows::endProgram()
+void WindowRules::endProgram()
 {
     if (m_ended)
         return;
@@ -67,7 +79,7 @@ void Windows::endProgram()
     m_programEnd.end();
 }
 
-bool Windows::eventFilter(QObject *watched, QEvent *event)
+bool WindowRules::eventFilter(QObject *watched, QEvent *event)
 {
     // Closing a window and showing another in one handler must not end the program,
     // so the check waits until the running handler has returned.
@@ -76,7 +88,7 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
         // The desktop's own Hide, on minimizing, leaves the window open.
         if (!event->spontaneous())
             forgetIfClosing(static_cast<QWidget *>(watched));
-        QMetaObject::invokeMethod(this, &Windows::endIfNoWindowIsOpen, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &WindowRules::endIfNoWindowIsOpen, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::Show || event->type() == QEvent::Move)
         centreWithNewFrame(static_cast<QWidget *>(watched));
@@ -85,7 +97,7 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
 
 // The frame is taken from the window's native side: the widget's own copy of it lags
 // behind and can be meaningless while the desktop is still framing the window.
-void Windows::centreWithNewFrame(QWidget *window)
+void WindowRules::centreWithNewFrame(QWidget *window)
 {
     const auto placing = m_placing.find(window);
     if (placing == m_placing.end() || !window->isVisible() || !window->windowHandle())
@@ -100,14 +112,14 @@ void Windows::centreWithNewFrame(QWidget *window)
 
 // A window deleted on close is gone once hidden, though Qt deletes it a little later;
 // showing that class again must load a new one.
-void Windows::forgetIfClosing(QWidget *window)
+void WindowRules::forgetIfClosing(QWidget *window)
 {
     const auto it = m_windows.find(typeid(*window));
     if (window->testAttribute(Qt::WA_DeleteOnClose) && it != m_windows.end() && it->second == window)
         m_windows.erase(it);
 }
 
-void Windows::adopt(QWidget *window)
+void WindowRules::adopt(QWidget *window)
 {
     m_windows[typeid(*window)] = window;
     window->installEventFilter(this);
@@ -117,7 +129,7 @@ void Windows::adopt(QWidget *window)
     m_placing.insert(window, QMargins());
 }
 
-void Windows::centre(QWidget *window, QMargins frame)
+void WindowRules::centre(QWidget *window, QMargins frame)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -132,7 +144,7 @@ void Windows::centre(QWidget *window, QMargins frame)
         window->move(framed.topLeft());
 }
 
-void Windows::present(QWidget *window)
+void WindowRules::present(QWidget *window)
 {
     const bool alreadyShown = window->isVisible();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -142,7 +154,7 @@ void Windows::present(QWidget *window)
     window->activateWindow();
 }
 
-void Windows::endIfNoWindowIsOpen()
+void WindowRules::endIfNoWindowIsOpen()
 {
     for (const auto &[type, window] : m_windows) {
         if (window && window->isVisible())

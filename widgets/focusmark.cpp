@@ -1,4 +1,4 @@
-#include "game/focusmark.h"
+#include "focusmark.h"
 
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>

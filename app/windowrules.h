@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/messages.h"
+#include "app/programend.h"
+#include "game/messages.h"
 #include "game/navigator.h"
 #include "players/fractionsource.h"
 
@@ -17,13 +18,14 @@
 
 class Launcher;
 class SystemStore;
+class frmAbout;
 class frmUnoVsUno;
 class frmVSMaquina;
 
 // The window rules: one instance per window class, created the first time it is
 // shown, shown modeless and without an owner, brought to the front when shown again.
 // The program ends when, after the running handler has returned, no window is open.
-class Windows : public QObject, public Navigator
+class WindowRules : public QObject, public Navigator
 {
     Q_OBJECT
 
@@ -32,9 +34,9 @@ public:
     using FractionSources = std::function<std::unique_ptr<FractionSource>()>;
 
     // Without `fractionSources` each computer window draws from the program's generator.
-    Windows(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
+    WindowRules(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
             FractionSources fractionSources = {});
-    ~Windows() override;
+    ~WindowRules() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
     template <class W>
@@ -49,19 +51,7 @@ public:
         return *window;
     }
 
-    // The loaded window of class W, or nullptr.
-    template <class W>
-    W *find() const
-    {
-        const auto it = m_windows.find(typeid(W));
-        return it == m_windows.end() ? nullptr : static_cast<W *>(it->second.data());
-    }
-
-    Messages &messages() const { return m_messages; }
-    // The machine as the about window reaches it.
-    SystemStore &store() const { return m_store; }
-    Launcher &launcher() const { return m_launcher; }
-
+    void showModeSelection() override;
     void showAbout() override;
     void showTwoPlayer() override;
     void showVersus() override;
@@ -71,6 +61,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The loaded window of class W, or nullptr.
+    template <class W>
+    W *find() const
+    {
+        const auto it = m_windows.find(typeid(W));
+        return it == m_windows.end() ? nullptr : static_cast<W *>(it->second.data());
+    }
+
     // A new window of class W, given what it needs.
     template <class W>
     W *create()
@@ -100,6 +98,8 @@ private:
 };
 
 template <>
-frmUnoVsUno *Windows::create<frmUnoVsUno>();
+frmAbout *WindowRules::create<frmAbout>();
 template <>
-frmVSMaquina *Windows::create<frmVSMaquina>();
+frmUnoVsUno *WindowRules::create<frmUnoVsUno>();
+template <>
+frmVSMaquina *WindowRules::create<frmVSMaquina>();

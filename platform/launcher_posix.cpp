@@ -1,4 +1,4 @@
-#include "app/platform/launcher.h"
+#include "platform/launcher.h"
 
 #include <cerrno>
 

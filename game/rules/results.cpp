@@ -1,4 +1,4 @@
-#include "game/results.h"
+#include "game/rules/results.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "game/twips.h"
+#include "widgets/twips.h"
 
 #include <cmath>
 

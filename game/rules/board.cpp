@@ -1,5 +1,6 @@
-#include "game/board.h"
+#include "game/rules/board.h"
 
+#include <algorithm>
 #include <cstddef>
 
 QString text(Mark mark)
@@ -36,6 +37,11 @@ Board boardFromString(std::string_view rows)
         ++cell;
     }
     return board;
+}
+
+bool isFull(const Board &board)
+{
+    return std::ranges::find(board, Mark::None) == board.end();
 }
 
 static bool complete(const Board &board, const WinLine &line, Mark mark)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/messageboxes.h"
+#include "app/programend.h"
+#include "app/windowrules.h"
+#include "platform/launcher.h"
+#include "platform/nativestore.h"
+
+// The machine's services wired to the window rules, which hand them to the windows: the one
+// wiring of the program, which the benchmark programs share.
+class Services
+{
+public:
+    // The program's message box and end.
+    Services();
+    // In their place `messages` and `programEnd`, which outlive the services.
+    Services(Messages &messages, ProgramEnd &programEnd);
+
+    WindowRules &windows() { return m_windows; }
+
+private:
+    MessageBoxes m_messageBoxes;
+    QuitApplication m_quit;
+    NativeStore m_store;
+    NativeLauncher m_launcher;
+    WindowRules m_windows;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gamecontrols.h"
+#include "gamefakes.h"
+
+#include "game/frmUnoVsUno.h"
+
+// The two-player window, shown, with fakes for what it is given.
+struct TwoPlayerRig {
+    TwoPlayerRig() { window.show(); }
+
+    FakeMessages messages;
+    FakeNavigator navigator;
+    frmUnoVsUno window{navigator, messages};
+};

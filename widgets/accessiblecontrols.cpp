@@ -1,0 +1,73 @@
+#include "accessiblecontrols.h"
+
+#include "widgets/clickablelabel.h"
+#include "widgets/drawnline.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// Qt's bridge to the desktop's screen readers sends a label's name, not its value, so the
+// name carries both. Qt tells of a new name whenever the caption is set.
+class ValueLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ValueLabelAccessible(QWidget *label, QAccessible::Role role = QAccessible::StaticText)
+        : QAccessibleWidget(label, role)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const ValueLabel *>(widget())->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A cell is pressed like a button: by a screen reader's action too.
+class CellAccessible : public ValueLabelAccessible
+{
+public:
+    explicit CellAccessible(QWidget *cell)
+        : ValueLabelAccessible(cell, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + ValueLabelAccessible::actionNames();
+    }
+
+    // The press returns before the move is made: the move may open a message box and wait.
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction())
+            return ValueLabelAccessible::doAction(action);
+        auto *cell = static_cast<ClickableLabel *>(widget());
+        QMetaObject::invokeMethod(cell, &ClickableLabel::click, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface *controlAccessible(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className()))
+        return new CellAccessible(widget);
+    if (className == QLatin1String(ValueLabel::staticMetaObject.className()))
+        return new ValueLabelAccessible(widget);
+    if (className == QLatin1String(DrawnLine::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleControls()
+{
+    static const bool installed = (QAccessible::installFactory(controlAccessible), true);
+    Q_UNUSED(installed);
+}

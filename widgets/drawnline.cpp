@@ -1,0 +1,35 @@
+#include "widgets/drawnline.h"
+
+#include "accessiblecontrols.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width)
+    : QWidget(parent)
+    , m_from(from)
+    , m_to(to)
+    , m_color(color)
+    , m_width(width)
+{
+    installAccessibleControls();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+    const QPoint bottomRight(std::max(from.x(), to.x()), std::max(from.y(), to.y()));
+    const QRect bounds = QRect(topLeft, bottomRight).adjusted(0, 0, width, width);
+    setGeometry(bounds);
+    m_from -= bounds.topLeft();
+    m_to -= bounds.topLeft();
+}
+
+void DrawnLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Qt centres a wide pen on the line; its width lies below a horizontal line, right of any other.
+    const int shift = m_width / 2;
+    painter.translate(m_from.y() == m_to.y() ? QPoint(0, shift) : QPoint(shift, 0));
+    painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(m_from, m_to);
+}

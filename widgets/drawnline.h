@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+// A straight line `width` pixels wide drawn between two points of its parent; it takes no
+// input, and a screen reader knows it as a separator.
+class DrawnLine : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width = 1);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint m_from;
+    QPoint m_to;
+    QColor m_color;
+    int m_width;
+};

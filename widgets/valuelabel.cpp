@@ -1,0 +1,21 @@
+#include "widgets/valuelabel.h"
+
+#include "accessiblecontrols.h"
+
+ValueLabel::ValueLabel(const QString &what, const QString &blank, QWidget *parent)
+    : QLabel(parent)
+    , m_what(what)
+    , m_blank(blank)
+{
+    installAccessibleControls();
+}
+
+QString ValueLabel::spokenName() const
+{
+    return QStringLiteral("%1: %2").arg(m_what, text().isEmpty() ? m_blank : text());
+}
+
+void ValueLabel::clear()
+{
+    setText(QString());
+}

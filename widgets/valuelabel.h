@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+// A label whose caption is the value of what it stands for, such as a cell and its mark. A
+// screen reader gets both in the label's name ("Fila 2, columna 3: X") and hears of every
+// change of the caption.
+class ValueLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    // `blank` is what an empty caption reads as.
+    ValueLabel(const QString &what, const QString &blank, QWidget *parent);
+
+    // What a screen reader says for the label.
+    QString spokenName() const;
+
+    // Empties the caption as setText does, telling a screen reader; QLabel::clear() tells nothing.
+    void clear();
+
+private:
+    QString m_what;
+    QString m_blank;
+};
