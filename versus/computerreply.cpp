@@ -40,17 +40,35 @@ void frmVSMaquina::timerTick()
         Timer1->stop();
 }
 
-// The selected level's player makes the move. The medium and high players count every call,
-// before their fallback reads the count; the low player counts the mark it places, and it
-// places one unless the board is full. With no option selected the high player answers.
+// The player of the selected option answers; with none selected the high player does.
 void frmVSMaquina::machineMove()
 {
     const auto selected = std::ranges::find_if(levels, [](const Level &level) { return level.option->isChecked(); });
     const Level &level = selected == levels.end() ? levels.back() : *selected;
+    (this->*level.move)();
+}
+
+void frmVSMaquina::MachineMoveLow()
+{
+    placeMove(lowMove, false);
+}
+
+void frmVSMaquina::MachineMoveMedium()
+{
+    placeMove(mediumMove, true);
+}
+
+void frmVSMaquina::MachineMoveHigh()
+{
+    placeMove(highMove, true);
+}
+
+void frmVSMaquina::placeMove(MachinePlayer player, bool countsEveryCall)
+{
     const Board board = captions();
-    if (level.countsEveryCall || !isFull(board))
+    if (countsEveryCall || !isFull(board))
         ++moveCount;
-    if (const std::optional<int> cell = level.player(board, m_fractions, boardAfterEvents()))
+    if (const std::optional<int> cell = player(board, m_fractions, boardAfterEvents()))
         lbl[*cell]->setText(text(Mark::Cross));
 }
 

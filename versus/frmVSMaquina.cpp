@@ -46,7 +46,9 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     for (const LayoutRow &row : rows)
         place(row);
     Option2->setChecked(true);
-    levels = {{{Option1, lowMove, false}, {Option2, mediumMove, true}, {Option3, highMove, true}}};
+    levels = {{{Option1, &frmVSMaquina::MachineMoveLow},
+               {Option2, &frmVSMaquina::MachineMoveMedium},
+               {Option3, &frmVSMaquina::MachineMoveHigh}}};
 
     setTabOrder(cmdReiniciar, Option1);
     setTabOrder(Option1, Option2);

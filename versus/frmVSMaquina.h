@@ -27,16 +27,21 @@ private:
     bool CheckResult();
     void timerTick();
     void machineMove();
+    // One computer move each, at "Dificultad baja", "media" and "alta".
+    void MachineMoveLow();
+    void MachineMoveMedium();
+    void MachineMoveHigh();
+    // Places the move that `player` chooses. The medium and high players count every call,
+    // before their fallback reads the count; the low player counts only the mark it places.
+    void placeMove(MachinePlayer player, bool countsEveryCall);
     // Whether the game numbered `game` is still the one on the board, and still undecided.
     bool sameGame(quint32 game) const;
     BoardAfterEvents boardAfterEvents();
 
-    // A level of difficulty: its option button, its player, and whether a call of the player
-    // that finds a full board still counts as a move.
+    // A level of difficulty: its option button and its computer move.
     struct Level {
         QRadioButton *option;
-        MachinePlayer player;
-        bool countsEveryCall;
+        void (frmVSMaquina::*move)();
     };
 
     QRadioButton *Option1;
