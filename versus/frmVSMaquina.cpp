@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 const GameWindowLayout versusLayout = {
@@ -54,6 +56,16 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     setTabOrder(Option3, Command1);
     setTabOrder(Command1, Check1);
     boardKeys->followTabStop(Check1);
+    // Tab enters the levels at the one in force. Qt alone makes every level a tab stop
+    // until one of them has had the focus, and then only that one.
+    const std::array<QRadioButton *, 3> levels{Option1, Option2, Option3};
+    const auto tabStopOnLevel = [levels] {
+        for (QRadioButton *level : levels)
+            level->setFocusPolicy(level->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton *level : levels)
+        connect(level, &QRadioButton::toggled, this, tabStopOnLevel);
+    tabStopOnLevel();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
