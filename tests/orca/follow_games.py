@@ -23,6 +23,8 @@ MENU_TRIES = 10
 # Seconds between one key event and the next in a chord, as a typist's hands take.
 TYPIST = 0.05
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# What Orca says of a control or window that takes the focus.
+FOCUS = re.compile(r" (push button|radio button|check box|frame)\.?$")
 WELCOME = "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:"
 LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 
@@ -150,13 +152,17 @@ class Player:
             raise Failure(f'Orca said "{text}" {times} times: {self.orca.since(since)}')
 
     def message(self, text):
-        """Waits for the message box saying `text`, which Orca must say once, and closes it with Enter."""
+        """Waits for the message box saying `text`, which Orca must say once, closes it with
+        Enter and waits for the focus to land; returns where what Orca said after Enter begins."""
         since = self.orca.heard
         self.orca.wait_for(text, "the message box")
         self.orca.wait_for("OK push button", "the message box's button")
         self.orca.quiet()
         self.spoken_once(text, since)
+        closed = self.orca.mark()
         self.press("Return")
+        self.orca.wait_for(FOCUS, "the focus after the message", since=closed)
+        return closed
 
     def end(self):
         if self.program is None:
@@ -198,8 +204,8 @@ def two_player_game(player):
     move(player, "4", 3, "X")
     move(player, "9", 8, "O")
     move(player, "7", 6, "X")
-    player.message("La cruz gana!!!")
-    orca.wait_for("notification Puntos de la cruz: 1", "the new score")
+    closed = player.message("La cruz gana!!!")
+    orca.wait_for("notification Puntos de la cruz: 1", "the new score", since=closed)
     player.key(["5"], "5", "a key on a decided game")
     player.message("Presione reiniciar para jugar una nueva partida")
 
@@ -264,9 +270,9 @@ def versus_game(player):
         if winner(marks) is None and "" in marks:
             computer_reply(orca, marks, since)
     if winner(marks):
-        player.message({"X": "La cruz gana!!!", "O": "El círculo gana!!!"}[winner(marks)])
+        closed = player.message({"X": "La cruz gana!!!", "O": "El círculo gana!!!"}[winner(marks)])
         name = {"X": "Puntos de la cruz: 1", "O": "Puntos del círculo: 1"}[winner(marks)]
-        orca.wait_for(f"notification {name}", "the new score")
+        orca.wait_for(f"notification {name}", "the new score", since=closed)
 
 
 def about_window(player):
@@ -276,12 +282,12 @@ def about_window(player):
     orca.wait_for("OK push button", "the about window's focus")
     player.tab_to("Info del sisitema...")
     player.press("space")
-    player.message("System Information Is Unavailable At This Time")
-    focus = orca.wait_for(re.compile(r" (push|radio) button|check box"), "the focus after the message")
+    closed = player.message("System Information Is Unavailable At This Time")
+    focus = orca.wait_for(FOCUS, "the focus after the message", since=closed)
     if not focus.string.startswith("Info del sisitema..."):
         raise Failure(f'the focus went to "{focus.string}", not back to the about window')
     player.key(["Escape"], "Bolmira!!! frame", "Escape closing the about window")
-    orca.wait_for(re.compile(r" (push|radio) button|check box"), "the focus in the game window")
+    orca.wait_for(FOCUS, "the focus in the game window")
 
 
 def menu_tries(player, pause):
