@@ -116,6 +116,9 @@ void frmAbout::StartSysInfo()
     } catch (const std::exception &) {
     }
     m_messages.show(QStringLiteral("System Information Is Unavailable At This Time"));
+    // The closed message leaves the focus to the game window below, not to this window,
+    // which it was shown over.
+    activateWindow();
 }
 
 std::optional<QString> frmAbout::sysInfoPath()

@@ -7,12 +7,28 @@
 #include "widgets/layout.h"
 #include "widgets/twips.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+// The mode window is a dialog to a screen reader too, which then reads its welcome line as
+// the window opens, as it does for any dialog's text.
+QAccessibleInterface *modeWindowAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(frmMain::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+}
+
+} // namespace
 
 frmMain::frmMain(Navigator &navigator)
     : m_navigator(navigator)
 {
+    static const bool installed = (QAccessible::installFactory(modeWindowAccessible), true);
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Bolmira Quenvex"));
     setWindowIcon(iconOf(WindowIcon::Main));

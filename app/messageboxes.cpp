@@ -11,9 +11,9 @@ std::unique_ptr<QMessageBox> create(const QString &text)
     auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text,
                                              QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
-    // A screen reader announces the box as it appears, with its caption and its message.
+    // A screen reader announces the box as it appears, with its caption and, once, its message,
+    // which it reads from the box's label.
     box->setAccessibleName(box->windowTitle());
-    box->setAccessibleDescription(text);
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/boardkeys.h"
 #include "game/rules/results.h"
+#include "widgets/announcer.h"
 #include "widgets/captionbutton.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/drawnline.h"
@@ -124,6 +125,13 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     setTabOrder(cmdReiniciar, Command1);
     boardKeys = new BoardKeys(lbl, this);
     boardKeys->followTabStop(Command1);
+
+    // Every new mark and score is spoken, whoever made it and wherever the focus is.
+    auto *announcer = new Announcer(client);
+    for (ValueLabel *cell : lbl)
+        connect(cell, &ValueLabel::valueSet, announcer, &Announcer::announce);
+    for (ValueLabel *score : {lblX, lblO})
+        connect(score, &ValueLabel::valueSet, announcer, &Announcer::announce);
 
     // Drawn last, so the lines lie over the cells they border.
     for (std::size_t i = 0; i < lines.size(); ++i) {

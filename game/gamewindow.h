@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class ValueLabel;
 
 // What differs between the two game windows' layouts; everything else they share.
 struct GameWindowLayout {
@@ -56,8 +57,8 @@ protected:
     bool gameOver = false;
 
     std::array<ClickableLabel *, 9> lbl{};
-    QLabel *lblX;
-    QLabel *lblO;
+    ValueLabel *lblX;
+    ValueLabel *lblO;
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;

@@ -23,12 +23,14 @@ if [ "$mode" = peer ]; then
     packages+=(bovo)
 fi
 # To test as well: real windows on X and on Wayland, the accessibility bus and a client of it
-# that types through XTest, the Windows build under Wine, the fuzzer, the package.
+# that types through XTest, the screen reader with a speech server that speaks to no sound
+# device, the Windows build under Wine, the fuzzer, the package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
         weston qt6-wayland
         at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
+        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
         g++-mingw-w64-x86-64-win32 wine wine64
         clang libclang-rt-14-dev
         dpkg-dev desktop-file-utils appstream appstream-compose lintian librsvg2-bin

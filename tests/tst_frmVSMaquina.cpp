@@ -87,8 +87,13 @@ void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThe
         QTest::keyClick(&w, Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    // The option group is one stop.
-    QCOMPARE(order, QStringList({"Option1", "Command1", "Check1", "lbl(0)", "cmdReiniciar"}));
+    // The option group is one stop, at the level in force.
+    QCOMPARE(order, QStringList({"Option2", "Command1", "Check1", "lbl(0)", "cmdReiniciar"}));
+
+    // A level chosen without the focus, as a screen reader's action chooses it, moves the stop.
+    level(w, 3)->setChecked(true);
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), level(w, 3));
 }
 
 void frmVSMaquinaTest::userMoveArmsOneReply()

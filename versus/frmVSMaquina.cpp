@@ -56,6 +56,15 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     setTabOrder(Option3, Command1);
     setTabOrder(Command1, Check1);
     boardKeys->followTabStop(Check1);
+    // Tab enters the levels at the one in force. Qt alone makes every level a tab stop
+    // until one of them has had the focus, and then only that one.
+    const auto tabStopOnLevel = [this] {
+        for (const Level &level : levels)
+            level.option->setFocusPolicy(level.option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (const Level &level : levels)
+        connect(level.option, &QRadioButton::toggled, this, tabStopOnLevel);
+    tabStopOnLevel();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

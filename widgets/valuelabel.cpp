@@ -15,7 +15,14 @@ QString ValueLabel::spokenName() const
     return QStringLiteral("%1: %2").arg(m_what, text().isEmpty() ? m_blank : text());
 }
 
+void ValueLabel::setText(const QString &text)
+{
+    QLabel::setText(text);
+    if (!text.isEmpty())
+        emit valueSet(spokenName());
+}
+
 void ValueLabel::clear()
 {
-    setText(QString());
+    QLabel::setText(QString());
 }

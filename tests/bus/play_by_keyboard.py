@@ -98,9 +98,9 @@ class Player:
             return None
         box = self.robot.wait_for(find, f'the message "{text}"')
         labels = [a.name for a in find_all(box, lambda a: role(a) == pyatspi.ROLE_LABEL and a.name)]
-        self.say(f'alert "{box.name}": "{box.description}" (its label: {labels})')
-        if box.description != text or text not in labels:
-            raise Failure(f'the message box reads "{box.description}", {labels}, not "{text}"')
+        self.say(f'alert "{box.name}": its label {labels}')
+        if text not in labels:
+            raise Failure(f'the message box reads {labels}, not "{text}"')
         self.robot.wait_for(lambda: states(box).contains(pyatspi.STATE_ACTIVE), "the message box to take the keys")
         self.robot.press("Return")
         self.robot.wait_for(lambda: find() is None and self.robot.active_window() is not None,

@@ -45,12 +45,14 @@ class Keyboard:
         self.xtst.XTestFakeKeyEvent(self.display, keycode, down, 0)
         self.x11.XFlush(self.display)
 
-    def press(self, *keys):
-        """Presses the keys together, as a chord, and lets them go in reverse order."""
-        for key in keys:
-            self._send(key, True)
-        for key in reversed(keys):
-            self._send(key, False)
+    def press(self, *keys, pause=0.0):
+        """Presses the keys together, as a chord, and lets them go in reverse order, `pause`
+        seconds between one key's press or release and the next, as a typist's hands take."""
+        events = [(key, True) for key in keys] + [(key, False) for key in reversed(keys)]
+        for number, (key, down) in enumerate(events):
+            if number and pause:
+                time.sleep(pause)
+            self._send(key, down)
 
 
 def states(accessible):

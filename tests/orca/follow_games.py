@@ -1,0 +1,356 @@
+"""Plays Bolmira from the keyboard under the screen reader Orca, as a blind player would, and
+judges only by what Orca says, as its debug log records it: the mode window, a two-player
+game, a game against the computer with its levels, the about window and the menus. The
+menus are then tried in a bare Qt window with the same menus under the same Orca, which
+tells the program's own faults from those of Qt and Orca. Keypad keys are Orca's own review
+keys in its default layout, so the digits played are the main keyboard's.
+Usage: follow_games.py PROGRAM BARE-WINDOW FOLDER (on an X display, inside a D-Bus session,
+with HOME and the XDG folders inside FOLDER)."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bus"))
+from robot import Failure, Keyboard  # noqa: E402
+
+# Generous, for a loaded machine; every wait polls the log.
+TIMEOUT = 60.0
+# How long Orca may take to speak of a key that changes nothing it speaks of.
+QUIET = 3.0
+MENU_TRIES = 10
+# Seconds between one key event and the next in a chord, as a typist's hands take.
+TYPIST = 0.05
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# What Orca says of a control or window that takes the focus.
+FOCUS = re.compile(r" (push button|radio button|check box|frame)\.?$")
+WELCOME = "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:"
+LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
+
+
+def cell_name(index, mark):
+    return f"Fila {index // 3 + 1}, columna {index % 3 + 1}: {mark}"
+
+
+class Orca:
+    """Orca with a speech server of its own, and what it has said so far."""
+
+    def __init__(self, folder):
+        here = os.path.dirname(os.path.abspath(__file__))
+        socket = os.path.join(folder, "speechd.sock")
+        self.log = os.path.join(folder, "orca.log")
+        config = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+        self.speech = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0",
+                                        "--communication-method", "unix_socket", "--socket-path", socket,
+                                        "--config-dir", config, "--log-dir", folder])
+        os.environ["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+        self.orca = None
+        self.reader, self.partial, self.utterances = None, "", []
+        self.wait_until(lambda: os.path.exists(socket), "the speech server")
+        self.orca = subprocess.Popen([sys.executable, os.path.join(here, "launch_orca.py"), "--debug-file", self.log])
+        self.heard = 0
+        self.wait_for("Screen reader on.", "Orca to start")
+
+    def spoken(self):
+        """Everything Orca has said, read on from where the last reading ended."""
+        if self.reader is None and os.path.exists(self.log):
+            self.reader = open(self.log, encoding="utf-8", errors="replace")
+        if self.reader is not None:
+            self.partial += self.reader.read()
+            *lines, self.partial = self.partial.split("\n")
+            self.utterances += [m.group(1) for m in map(UTTERANCE.search, lines) if m]
+        return self.utterances
+
+    def wait_until(self, condition, what, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while True:
+            for process in (self.speech, self.orca):
+                if process is not None and process.poll() is not None:
+                    raise Failure(f"{process.args[0]} ended (status {process.returncode}) while waiting for {what}")
+            result = condition()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise Failure(f"waited {timeout} s in vain for {what}")
+            time.sleep(0.05)
+
+    def mark(self):
+        """Where what Orca says from now on begins."""
+        return len(self.spoken())
+
+    def since(self, mark):
+        return self.spoken()[mark:]
+
+    def wait_for(self, pattern, what, since=None, timeout=TIMEOUT):
+        """Waits until Orca says something that matches `pattern`, a regular expression or a
+        text that the utterance contains, after `since`, by default after the utterance last
+        waited for, and returns the match."""
+        start = self.heard if since is None else since
+        regex = pattern if isinstance(pattern, re.Pattern) else re.compile(re.escape(pattern))
+
+        def heard():
+            for offset, utterance in enumerate(self.since(start)):
+                match = regex.search(utterance)
+                if match:
+                    return start + offset + 1, match
+            return None
+        self.heard, match = self.wait_until(heard, f'Orca to say "{regex.pattern}" ({what})', timeout)
+        print(f'Orca said: "{match.string}"', flush=True)
+        return match
+
+    def quiet(self):
+        """Lets Orca finish speaking of the last key."""
+        time.sleep(QUIET)
+
+    def stop(self):
+        for process in (self.orca, self.speech):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=20)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class Player:
+    def __init__(self, orca):
+        self.orca = orca
+        self.keyboard = Keyboard()
+        self.program = None
+
+    def start(self, command):
+        self.program = subprocess.Popen(command)
+
+    def press(self, *keys, pause=0.0):
+        self.keyboard.press(*keys, pause=pause)
+
+    def key(self, keys, pattern, what):
+        """Presses `keys` (a chord) and waits for Orca to say `pattern` of it."""
+        since = self.orca.mark()
+        self.press(*keys)
+        return self.orca.wait_for(pattern, what, since=since)
+
+    def tab_to(self, name):
+        """Presses Tab until Orca says that the control `name` has the focus."""
+        for _ in range(14):
+            since = self.orca.mark()
+            self.press("Tab")
+            self.orca.wait_for("tab", "the echo of Tab", since=since)
+            try:
+                return self.orca.wait_for(re.compile(f"^{re.escape(name)} "), f'the focus on "{name}"',
+                                          since=since, timeout=QUIET)
+            except Failure:
+                continue
+        raise Failure(f'Tab never reached "{name}"')
+
+    def spoken_once(self, text, since):
+        """Fails unless Orca said `text` exactly once since `since`."""
+        times = sum(utterance.count(text) for utterance in self.orca.since(since))
+        if times != 1:
+            raise Failure(f'Orca said "{text}" {times} times: {self.orca.since(since)}')
+
+    def message(self, text):
+        """Waits for the message box saying `text`, which Orca must say once, closes it with
+        Enter and waits for the focus to land; returns where what Orca said after Enter begins."""
+        since = self.orca.heard
+        self.orca.wait_for(text, "the message box")
+        self.orca.wait_for("OK push button", "the message box's button")
+        self.orca.quiet()
+        self.spoken_once(text, since)
+        closed = self.orca.mark()
+        self.press("Return")
+        self.orca.wait_for(FOCUS, "the focus after the message", since=closed)
+        return closed
+
+    def end(self):
+        if self.program is None:
+            return
+        try:
+            self.program.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end") from None
+        if self.program.returncode != 0:
+            raise Failure(f"the program ended with status {self.program.returncode}")
+        self.program = None
+
+    def kill(self):
+        if self.program is not None and self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+
+
+def mode_window(player):
+    """The mode window's welcome line is read as the window opens, before any key."""
+    orca = player.orca
+    orca.wait_for(re.compile(f"^Bolmira Quenvex dialog {re.escape(WELCOME)}"), "the mode window opening")
+    orca.wait_for("Uno contra uno push button", "the focus in the mode window")
+
+
+def move(player, key, index, mark):
+    """Plays cell `index` with `key`; Orca must say the cell's place and its new mark."""
+    player.key([key], f"notification {cell_name(index, mark)}", f"the move on cell {index + 1}")
+
+
+def two_player_game(player):
+    orca = player.orca
+    player.key(["Return"], "Jugar de nuevo push button", "the two-player window")
+    player.tab_to("Fila 1, columna 1: vacía")
+    move(player, "space", 0, "X")
+    player.key(["Right"], "Fila 1, columna 2: vacía push button", "the arrows")
+    player.key(["Down"], "Fila 2, columna 2: vacía push button", "the arrows")
+    move(player, "Return", 4, "O")
+    move(player, "4", 3, "X")
+    move(player, "9", 8, "O")
+    move(player, "7", 6, "X")
+    closed = player.message("La cruz gana!!!")
+    orca.wait_for("notification Puntos de la cruz: 1", "the new score", since=closed)
+    player.key(["5"], "5", "a key on a decided game")
+    player.message("Presione reiniciar para jugar una nueva partida")
+
+
+def winner(marks):
+    for a, b, c in LINES:
+        if marks[a] and marks[a] == marks[b] == marks[c]:
+            return marks[a]
+    return None
+
+
+def choose_cell(marks):
+    """The circle's move: a win, else a block, else the centre, else the first empty cell."""
+    for mark in "OX":
+        for line in LINES:
+            values = [marks[i] for i in line]
+            if values.count(mark) == 2 and values.count("") == 1:
+                return line[values.index("")]
+    return 4 if marks[4] == "" else marks.index("")
+
+
+def computer_reply(orca, marks, since):
+    """Waits until Orca says where the computer put its "X", wherever the focus is."""
+    match = orca.wait_for(re.compile(r"^notification Fila ([123]), columna ([123]): X"), "the computer's reply",
+                          since=since)
+    index = 3 * (int(match.group(1)) - 1) + int(match.group(2)) - 1
+    if marks[index]:
+        raise Failure(f"the computer played on cell {index + 1}, which holds {marks[index]}")
+    marks[index] = "X"
+
+
+def level_focused(player, keys, level, what):
+    """Presses `keys`; Orca must say that the option `level` has the focus and is selected."""
+    player.key(keys, re.compile(f"^{re.escape(level)}\\.?$"), what)
+    player.orca.wait_for(re.compile("^selected radio button"), f'"{level}" selected')
+    following = player.orca.since(player.orca.heard - 2)
+    if following[0].rstrip(".") != level:
+        raise Failure(f'Orca said {following} of "{level}"')
+
+
+def levels(player):
+    """Tab enters the levels at the one in force, also after the arrows chose another."""
+    level_focused(player, ["Tab"], "Dificultad media", "Tab into the levels")
+    level_focused(player, ["Down"], "Dificultad alta", "the arrows within the levels")
+    player.key(["Shift_L", "Tab"], "Jugar de nuevo push button", "Shift+Tab out of the levels")
+    level_focused(player, ["Tab"], "Dificultad alta", "Tab into the levels again")
+
+
+def versus_game(player):
+    orca = player.orca
+    since = orca.mark()
+    player.tab_to("Vs Máquina")
+    player.key(["space"], "Jugar de nuevo push button", "the computer game window")
+    marks = [""] * 9
+    computer_reply(orca, marks, since)
+    levels(player)
+    while winner(marks) is None and "" in marks:
+        index = choose_cell(marks)
+        since = orca.mark()
+        move(player, str(index + 1), index, "O")
+        marks[index] = "O"
+        if winner(marks) is None and "" in marks:
+            computer_reply(orca, marks, since)
+    if winner(marks):
+        closed = player.message({"X": "La cruz gana!!!", "O": "El círculo gana!!!"}[winner(marks)])
+        name = {"X": "Puntos de la cruz: 1", "O": "Puntos del círculo: 1"}[winner(marks)]
+        orca.wait_for(f"notification {name}", "the new score", since=closed)
+
+
+def about_window(player):
+    """The focus comes back to the about window when its message closes."""
+    orca = player.orca
+    player.key(["F1"], "Acerca del autor dialog", "the about window")
+    orca.wait_for("OK push button", "the about window's focus")
+    player.tab_to("Info del sisitema...")
+    player.press("space")
+    closed = player.message("System Information Is Unavailable At This Time")
+    focus = orca.wait_for(FOCUS, "the focus after the message", since=closed)
+    if not focus.string.startswith("Info del sisitema..."):
+        raise Failure(f'the focus went to "{focus.string}", not back to the about window')
+    player.key(["Escape"], "Bolmira!!! frame", "Escape closing the about window")
+    orca.wait_for(FOCUS, "the focus in the game window")
+
+
+def menu_tries(player, pause):
+    """How many of MENU_TRIES presses of Alt+A, `pause` seconds between the key events, open
+    the "Archivo" menu, by Orca's saying its first item."""
+    orca = player.orca
+    opened = 0
+    for _ in range(MENU_TRIES):
+        since = orca.mark()
+        player.press("Alt_L", "a", pause=pause)
+        try:
+            orca.wait_for("Jugar de nuevo.", "the menu's first item", since=since, timeout=QUIET)
+            opened += 1
+        except Failure:
+            pass
+        # The first Escape closes the menu, the second leaves the menu bar.
+        for _ in range(2):
+            player.key(["Escape"], "escape", "the echo of Escape")
+        time.sleep(QUIET / 3)
+    return opened
+
+
+def menus(player, window):
+    """Alt+A with the keys pressed at once, as a robot does, and pressed as a typist does."""
+    counts = []
+    for pause in (0.0, TYPIST):
+        counts.append(menu_tries(player, pause))
+        print(f"{window}: Alt+A, {pause * 1000:.0f} ms between key events, opened the menu "
+              f"{counts[-1]} of {MENU_TRIES} times", flush=True)
+    return counts
+
+
+def main(program, bare, folder):
+    orca = Orca(folder)
+    player = Player(orca)
+    try:
+        player.start([program])
+        mode_window(player)
+        two_player_game(player)
+        versus_game(player)
+        about_window(player)
+        ours = menus(player, "Bolmira")
+        player.press("F4")
+        player.end()
+        player.start([bare])
+        orca.wait_for("Botón push button", "the bare Qt window")
+        theirs = menus(player, "a bare Qt window")
+        player.press("F4")
+        player.end()
+        # A menu that the game's own code closed would open less often than in Qt's own window.
+        for pause, mine, qt in zip((0.0, TYPIST), ours, theirs):
+            if mine < qt - MENU_TRIES // 4:
+                raise Failure(f"Alt+A, {pause * 1000:.0f} ms between key events, opened the menu {mine} times "
+                              f"in Bolmira, {qt} times in a bare Qt window")
+    except Failure as failure:
+        print(f"FAIL: {failure}", flush=True)
+        return 1
+    finally:
+        player.kill()
+        orca.stop()
+    print("PASS", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:4]))
