@@ -9,9 +9,9 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
+from circleplayer import choose_cell, winner
 from robot import NAME_CHANGED, Failure, Robot, find_all, role, states
 
-LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 CELL_NAME = re.compile(r"^Fila ([123]), columna ([123]): (X|O|vacía)$")
 WIN = {"X": "La cruz gana!!!", "O": "El círculo gana!!!"}
 SCORE = {"X": "Puntos de la cruz", "O": "Puntos del círculo"}
@@ -44,12 +44,6 @@ def board(window):
         raise Failure(f"the board shows {marks}")
     return marks
 
-
-def winner(marks):
-    for a, b, c in LINES:
-        if marks[a] and marks[a] == marks[b] == marks[c]:
-            return marks[a]
-    return None
 
 
 def score(window, mark):
@@ -239,15 +233,6 @@ class Player:
         self.expect_mark(window, index, "X", since)
         return now
 
-
-def choose_cell(marks):
-    """The circle's move: a win, else a block, else the centre, else the first empty cell."""
-    for mark in "OX":
-        for line in LINES:
-            values = [marks[i] for i in line]
-            if values.count(mark) == 2 and values.count("") == 1:
-                return line[values.index("")]
-    return 4 if marks[4] == "" else marks.index("")
 
 
 class SplashMissed(Exception):

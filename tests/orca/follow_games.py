@@ -13,6 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bus"))
+from circleplayer import choose_cell, winner  # noqa: E402
 from robot import Failure, Keyboard  # noqa: E402
 
 # Generous, for a loaded machine; every wait polls the log.
@@ -26,7 +27,6 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 # What Orca says of a control or window that takes the focus.
 FOCUS = re.compile(r" (push button|radio button|check box|frame)\.?$")
 WELCOME = "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:"
-LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 
 
 def cell_name(index, mark):
@@ -210,21 +210,6 @@ def two_player_game(player):
     player.message("Presione reiniciar para jugar una nueva partida")
 
 
-def winner(marks):
-    for a, b, c in LINES:
-        if marks[a] and marks[a] == marks[b] == marks[c]:
-            return marks[a]
-    return None
-
-
-def choose_cell(marks):
-    """The circle's move: a win, else a block, else the centre, else the first empty cell."""
-    for mark in "OX":
-        for line in LINES:
-            values = [marks[i] for i in line]
-            if values.count(mark) == 2 and values.count("") == 1:
-                return line[values.index("")]
-    return 4 if marks[4] == "" else marks.index("")
 
 
 def computer_reply(orca, marks, since):
