@@ -1,7 +1,10 @@
 #include "app/messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 
 void MessageBoxes::show(const QString &text)
 {
@@ -16,6 +19,12 @@ std::unique_ptr<QMessageBox> MessageBoxes::create(const QString &text)
     // A screen reader announces the box as it appears, with its caption and its message.
     box->setAccessibleName(box->windowTitle());
     box->setAccessibleDescription(text);
+    // Qt leaves room beside the caption for a close button alone; a frame with the window's
+    // icon and three buttons would cut "Bolmira" short, so the message is made wide enough.
+    const int buttons = 5 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(caption.horizontalAdvance(box->windowTitle()) + buttons);
     return box;
 }
 
