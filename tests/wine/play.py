@@ -28,6 +28,7 @@ MARK_X = (8, 24)
 MARK_O = (40, 24)
 SCORE_X = (8, 64)
 SCORE_O = (40, 64)
+WINE_FONTS = "/usr/share/wine/fonts"
 
 
 def log(text):
@@ -119,6 +120,22 @@ def check(condition, what):
     log(f"ok: {what}")
 
 
+def fonts(game):
+    """The marks are drawn in Wine's Tahoma, not in the serif face that stands in for a missing
+    one. The captions' small sizes are drawn without smoothing, too coarse to tell faces apart."""
+    # The upright serif faces that could stand in for a missing one.
+    listed = subprocess.run(["fc-list", ":slant=0:weight=80", "file", "family"],
+                            capture_output=True, text=True).stdout.splitlines()
+    serifs = [line.split(":")[0] for line in listed if line.split(":")[0].endswith((".ttf", ".otf"))
+              and any(word in line for word in ("Serif", "Roman", "C059", "Times"))]
+    for text, face, file, drawn, pixels in [
+            ("X", "Tahoma", "tahoma.ttf", ink(game.crop(*MARK_X, width=17)), 21),
+            ("O", "Tahoma", "tahoma.ttf", ink(game.crop(*MARK_O, width=17)), 21)]:
+        faces = {face: os.path.join(WINE_FONTS, file), **{os.path.basename(serif): serif for serif in serifs}}
+        distances = screen.face_distances(drawn, text, pixels, faces)
+        check(min(distances, key=distances.get) == face, f'"{text}" is drawn in {face}: unlikeness {distances}')
+
+
 def start(player):
     splash = player.window(lambda w: (w.width, w.height) == SPLASH_SIZE, "the splash")
     shown = time.monotonic()
@@ -161,6 +178,7 @@ def two_player(player, mode):
     game = GameWindow(player, player.titled("Bolmira!!!"), TWO_PLAYER_CLIENT)
     game.wait_board(".........", "the two-player window opens empty")
     check(game.scores() == (None, None), "both scores start blank")
+    fonts(game)
 
     # With the mouse: the cross takes the top row.
     board = list(".........")

@@ -11,7 +11,7 @@ import tempfile
 import time
 import unicodedata
 
-from PIL import Image
+from PIL import Image, ImageDraw, ImageFont
 
 # Generous, for a loaded machine; every wait polls a condition.
 TIMEOUT = 60.0
@@ -90,6 +90,19 @@ def difference(a, b):
     """How far apart two inked images are, from 0 (the same) up, after scaling b to a's size."""
     b = b.resize(a.size)
     return sum(abs(p - q) for p, q in zip(a.getdata(), b.getdata())) / (255.0 * a.size[0] * a.size[1])
+
+
+def face_distances(drawn, text, pixels, faces):
+    """How unlike the ink `drawn` each of the font files `faces` (by name) draws `text` at `pixels`."""
+    def likeness(file):
+        font = ImageFont.truetype(file, pixels)
+        image = Image.new("L", (pixels * (len(text) + 2), pixels * 3), 255)
+        ImageDraw.Draw(image).text((pixels, pixels), text, font=font, fill=0)
+        reference = ink(image)
+        # Faces differ in the size of their ink as much as in its shape.
+        size = sum(abs(a - b) / a for a, b in zip(drawn.size, reference.size))
+        return difference(drawn, reference) + size
+    return {name: round(likeness(file), 3) for name, file in faces.items()}
 
 
 def read_text(image, scale=4, light=False):
