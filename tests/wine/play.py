@@ -17,8 +17,8 @@ TWO_PLAYER_CLIENT = (312, 226)
 VERSUS_CLIENT = (319, 256)
 # Client-area pixels of the layout's controls (twips / 15), at their centres.
 MODE_TWO_PLAYER = (52, 156)
-MODE_VERSUS = (156, 156)
 RESTART = (240, 40)
+SWITCH_WINDOW = (188, 8)
 LEVELS = [("Dificultad baja", (16, 128)), ("Dificultad media", (16, 152)), ("Dificultad alta", (16, 176))]
 ABOUT_CLIENT = (382, 237)
 ABOUT_SYSINFO = (325, 215)
@@ -40,7 +40,6 @@ class Player:
         self.shots, self.report, self.tool_folder = shots, report, tool_folder
         self.input = screen.Input()
         self.program = subprocess.Popen(command)
-        self.started = time.monotonic()
 
     def alive(self):
         if self.program.poll() is not None:
@@ -107,7 +106,7 @@ class GameWindow:
         self.player.click(self.window, (CELL_LEFT[index % 3] + 12, CELL_TOP[index // 3] + 12), self.top)
 
     def wait_board(self, expected, what):
-        return wait_for(lambda: self.board() == expected and expected, f"{what}: board {expected}")
+        wait_for(lambda: self.board() == expected, f"{what}: board {expected}")
 
 
 def same(a, b):
@@ -213,20 +212,20 @@ def two_player(player, mode):
 
 
 def versus(player, two):
-    player.click(two.window, (188, 8), two.top)
+    player.click(two.window, SWITCH_WINDOW, two.top)
     game = GameWindow(player, player.window(
         lambda w: w.title == "Bolmira!!!" and w.id != two.window.id, "the computer game window"), VERSUS_CLIENT)
     for level, option in LEVELS:
         player.click(game.window, option, game.top)
         player.click(game.window, RESTART, game.top)
         wait_for(lambda: game.board().count("O") == 0 and game.board().count("X") <= 1, f"a new game at {level}")
-        check(play_versus(player, game) in ("X", "O", "draw"), f"a game at {level} ends: {game.board()}")
+        log(f"{level}: {play_versus(player, game)}, board {game.board()}")
     player.save(game.window, "wine-frmVSMaquina.png", with_frame=True)
-    return game
 
 
 def play_versus(player, game):
-    """The computer opens; the user answers in the first free cell until the game ends."""
+    """The computer opens; the user answers in the first free cell until the game ends with a
+    message or a full board. Gives who won, or "draw"."""
     def message_shown():
         return any(w.title == "Bolmira" for w in player.windows())
 
@@ -248,7 +247,7 @@ def play_versus(player, game):
     return "X" if shown == "La cruz gana" else "O"
 
 
-def about(player, game):
+def about(player):
     player.input.press("Alt_L")
     player.input.press("Right")
     player.input.press("Down")
@@ -262,8 +261,8 @@ def about(player, game):
         check(contains(text, line), f'the about window reads "{line}"')
     # Wine draws the about window's frame itself, inside the window the X server holds.
     border = (window.width - ABOUT_CLIENT[0]) // 2
-    system_information(player, window, (ABOUT_SYSINFO[0] + border, ABOUT_SYSINFO[1] + window.height - ABOUT_CLIENT[1] - border))
-    return window
+    top = window.height - ABOUT_CLIENT[1] - border
+    system_information(player, window, (ABOUT_SYSINFO[0] + border, ABOUT_SYSINFO[1] + top))
 
 
 SHARED_TOOLS = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
@@ -302,8 +301,8 @@ def main():
     try:
         mode = start(player)
         two = two_player(player, mode)
-        game = versus(player, two)
-        about(player, game)
+        versus(player, two)
+        about(player)
     except Failure as failure:
         screen.screenshot().save(os.path.join(shots, "wine-failure.png"))
         log(f"FAIL: {failure}")
