@@ -8,7 +8,7 @@ set -euo pipefail
 zip=$1 stand_in=$2 shots=$3 work=$4
 here=$(dirname "$0")
 . "$here/../tools.sh"
-require wine wineserver unzip tesseract import xwininfo xprop
+require wine wineserver unzip tesseract import xwininfo xprop fc-list
 # Debian's Python, which has Debian's imaging library.
 python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || missing python3-pil
@@ -21,6 +21,8 @@ unzip -q "$zip" -d "$work"
 program=$(find "$work" -maxdepth 2 -name bolmira.exe)
 
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The Linux platform the display's starter names is not the Windows program's.
+unset QT_QPA_PLATFORM
 trap 'wineserver -k 2>/dev/null || true' EXIT
 started=$SECONDS
 # Wine has Tahoma, MS Sans Serif and the caption buttons' Marlett of its own, which this Wine
