@@ -36,7 +36,7 @@ if [ "$mode" = test ]; then
         x11-utils imagemagick openbox
         weston qt6-wayland
         at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
-        g++-mingw-w64-x86-64-win32 wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil
+        wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil
         unzip fontconfig
         clang libclang-rt-14-dev
         desktop-file-utils appstream lintian librsvg2-bin
