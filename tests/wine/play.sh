@@ -15,7 +15,7 @@ python=/usr/bin/python3
 [ -f "$zip" ] || missing "the Windows zip, which scripts/windows builds,"
 [ -f "$stand_in" ] || { echo "FAIL: no $stand_in"; exit 1; }
 
-rm -rf "$work"
+rm -rf "$work" "$shots"
 mkdir -p "$work" "$shots"
 unzip -q "$zip" -d "$work"
 program=$(find "$work" -maxdepth 2 -name bolmira.exe)
