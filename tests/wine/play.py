@@ -152,8 +152,8 @@ def start(player):
 def message(player, expected, name):
     """Waits for the message box, reads it, checks its title is whole, closes it with Enter,
     and returns which of the `expected` texts (one, or a list) it showed.
-    Wine draws the message's last characters past the edge of its label, which cuts them off,
-    so each expected text is the part of the message before them."""
+    Under Wine the message's last characters are cut off at its right end, so each expected
+    text is the part of the message before them."""
     box = player.titled("Bolmira")
     time.sleep(0.3)
     player.save(box, name, with_frame=True)
