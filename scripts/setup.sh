@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing Bolmira need; with `bench`
 # also the virtual display its benchmark runs on, with `peer` that and the game the
-# benchmark measures Bolmira against, and with `test` all its tests need.
+# benchmark measures Bolmira against, with `windows` what building Qt and the game for
+# Windows needs, and with `test` all its tests need.
 # Only what is missing is installed, so a second run does nothing.
 set -euo pipefail
 
@@ -22,18 +23,25 @@ fi
 if [ "$mode" = peer ]; then
     packages+=(bovo)
 fi
+# To build Qt and the game for Windows: Qt's host tools of the same version, the source
+# unpacker, MinGW with the posix thread model that Qt wants, and the zip packer.
+if [ "$mode" = windows ] || [ "$mode" = test ]; then
+    packages+=(qt6-base-dev-tools dpkg-dev ninja-build g++-mingw-w64-x86-64-posix zip)
+fi
 # To test as well: real windows on X and on Wayland, the accessibility bus and a client of it
 # that types through XTest, the screen reader with a speech server that speaks to no sound
-# device, the Windows build under Wine, the fuzzer, the package.
+# device, the Windows build under Wine with Wine's own fonts and a reader of the screen's
+# text, the fuzzer, the package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
         weston qt6-wayland
         at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-        g++-mingw-w64-x86-64-win32 wine wine64
+        wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil
+        unzip fontconfig
         clang libclang-rt-14-dev
-        dpkg-dev desktop-file-utils appstream appstream-compose lintian librsvg2-bin
+        desktop-file-utils appstream appstream-compose lintian librsvg2-bin
     )
 fi
 

@@ -1,24 +1,17 @@
 #!/usr/bin/env bash
-# Cross-compiles the Windows side of the platform layer with its test program and runs it under
-# Wine against Wine's own registry, in a fresh prefix inside the build folder.
-# Usage: run.sh SOURCE_DIR BUILD_DIR
+# Runs the Windows side of the platform layer, as the windows-platform preset builds its test
+# program into PROGRAM_DIR, under Wine against Wine's own registry, in a fresh prefix there.
+# Usage: run.sh PROGRAM_DIR
 set -euo pipefail
-source_dir=$1
-build_dir=$2
+program_dir=$1
 
-. "$source_dir/tests/tools.sh"
-require x86_64-w64-mingw32-g++ wine wineserver
+. "$(dirname "$0")/../tools.sh"
+require wine wineserver
+[ -f "$program_dir/registrytest.exe" ] && [ -f "$program_dir/con espacios/child.exe" ] \
+    || { echo "FAIL: no test programs in $program_dir"; exit 1; }
+rm -rf "$program_dir/prefix"
 
-rm -rf "$build_dir"
-mkdir -p "$build_dir/con espacios"
-flags=(-std=c++20 -O1 -static -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror
-       -I "$source_dir")
-cd "$source_dir"
-x86_64-w64-mingw32-g++ "${flags[@]}" -o "$build_dir/registrytest.exe" tests/wine/registrytest.cpp \
-    platform/keyvalue.cpp platform/registrystore.cpp platform/launcher_windows.cpp
-x86_64-w64-mingw32-g++ "${flags[@]}" -o "$build_dir/con espacios/child.exe" tests/wine/child.cpp
-
-export WINEPREFIX="$build_dir/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$program_dir/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
@@ -34,5 +27,5 @@ add /v Binario /t REG_BINARY /d 0102
 add /v Nada /t REG_BINARY
 echo "prefix and values ready in $((SECONDS - started)) s"
 
-wine "$build_dir/registrytest.exe"
+wine "$program_dir/registrytest.exe"
 echo "whole Wine run: $((SECONDS - started)) s"

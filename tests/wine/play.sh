@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Unpacks the Windows zip and plays the program in it under Wine, in a fresh prefix of its own,
+# on the display that with-display.sh gives it; the screenshots go to SCREENSHOT_DIR.
+# TOOL is a Windows program that leaves ran.txt beside itself when started: the test puts it
+# in the prefix as the system-information tool that the registry names.
+# Usage: play.sh ZIP TOOL SCREENSHOT_DIR WORK_DIR
+set -euo pipefail
+zip=$1 stand_in=$2 shots=$3 work=$4
+here=$(dirname "$0")
+. "$here/../tools.sh"
+require wine wineserver unzip tesseract import xwininfo xprop fc-list
+# Debian's Python, which has Debian's imaging library.
+python=/usr/bin/python3
+"$python" -c "import PIL" 2>/dev/null || missing python3-pil
+[ -f "$zip" ] || missing "the Windows zip, which scripts/windows builds,"
+[ -f "$stand_in" ] || { echo "FAIL: no $stand_in"; exit 1; }
+
+rm -rf "$work" "$shots"
+mkdir -p "$work" "$shots"
+unzip -q "$zip" -d "$work"
+program=$(find "$work" -maxdepth 2 -name bolmira.exe)
+
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The Linux platform the display's starter names is not the Windows program's.
+unset QT_QPA_PLATFORM
+trap 'wineserver -k 2>/dev/null || true' EXIT
+started=$SECONDS
+# Wine has Tahoma, MS Sans Serif and the caption buttons' Marlett of its own, which this Wine
+# looks for in the prefix's font folder; it has no Arial, Verdana or Times New Roman, for
+# which their metric twins stand in, as on a desktop without them.
+fonts='HKCU\Software\Wine\Fonts\Replacements'
+wine reg add "$fonts" /v Arial /d "Liberation Sans" /f >/dev/null
+wine reg add "$fonts" /v Verdana /d "DejaVu Sans" /f >/dev/null
+wine reg add "$fonts" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
+cp /usr/share/wine/fonts/{tahoma,tahomabd,ms_sans_serif,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+tool_dir="$WINEPREFIX/drive_c/Herramientas del sistema"
+mkdir -p "$tool_dir"
+cp "$stand_in" "$tool_dir/MSINFO32.EXE"
+echo "prefix ready in $((SECONDS - started)) s"
+
+"$python" "$here/play.py" "$shots" "$tool_dir/ran.txt" 'C:\Herramientas del sistema' -- wine "$program"

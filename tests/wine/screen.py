@@ -1,0 +1,180 @@
+"""What a user at the X display has of a program under Wine: its windows as the X server lists
+them, their pixels and the text a reader of the screen finds in them, and a mouse and a
+keyboard that reach the server through XTest."""
+import ctypes
+import ctypes.util
+import difflib
+import io
+import re
+import subprocess
+import tempfile
+import time
+import unicodedata
+
+from PIL import Image, ImageDraw, ImageFont
+
+# Generous, for a loaded machine; every wait polls a condition.
+TIMEOUT = 60.0
+
+TREE_LINE = re.compile(
+    r'(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)')
+
+
+class Failure(Exception):
+    pass
+
+
+class Window:
+    def __init__(self, wid, title, x, y, width, height):
+        self.id, self.title = wid, title
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def __repr__(self):
+        return f'window "{self.title}" {self.width}x{self.height}+{self.x}+{self.y}'
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Polls `condition` until it gives a true value, and returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"waited {timeout} s in vain for {what}")
+        time.sleep(0.05)
+
+
+def windows(program_class):
+    """The viewable windows of the program whose X class is `program_class`, top-level or framed."""
+    # A window that goes away while the tree is listed fails the listing; it is asked again.
+    tree = wait_for(lambda: (lambda run: run.returncode == 0 and run.stdout)(
+        subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)), "a list of the windows")
+    found = []
+    for line in tree.splitlines():
+        match = TREE_LINE.search(line)
+        if not match or f'"{program_class}"' not in match.group(3):
+            continue
+        wid, title, _, width, height, x, y = match.groups()
+        state = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+        if "IsViewable" in state:
+            found.append(Window(wid, title or "", int(x), int(y), int(width), int(height)))
+    return found
+
+
+def frame_extents(window):
+    """The frame the window manager draws around the window: left, right, top, bottom."""
+    out = subprocess.run(["xprop", "-id", window.id, "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    numbers = re.findall(r"\d+", out.split("=", 1)[-1]) if "=" in out else []
+    return tuple(int(n) for n in numbers) if len(numbers) == 4 else None
+
+
+def screenshot():
+    png = subprocess.run(["import", "-silent", "-window", "root", "png:-"], capture_output=True, check=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGB")
+
+
+def dark_box(image, threshold=110):
+    """The bounding box of the dark pixels (the ink of text and marks), or None."""
+    mask = image.convert("L").point(lambda v: 255 if v < threshold else 0)
+    return mask.getbbox()
+
+
+def ink(image):
+    """The dark part of an image, cut to its bounding box; None when there is none."""
+    box = dark_box(image)
+    return image.crop(box).convert("L") if box else None
+
+
+def difference(a, b):
+    """How far apart two inked images are, from 0 (the same) up, after scaling b to a's size."""
+    b = b.resize(a.size)
+    return sum(abs(p - q) for p, q in zip(a.getdata(), b.getdata())) / (255.0 * a.size[0] * a.size[1])
+
+
+def face_distances(drawn, text, pixels, faces):
+    """How unlike the ink `drawn` each of the font files `faces` (by name) draws `text` at `pixels`."""
+    def likeness(file):
+        font = ImageFont.truetype(file, pixels)
+        image = Image.new("L", (pixels * (len(text) + 2), pixels * 3), 255)
+        ImageDraw.Draw(image).text((pixels, pixels), text, font=font, fill=0)
+        reference = ink(image)
+        # Faces differ in the size of their ink as much as in its shape.
+        size = sum(abs(a - b) / a for a, b in zip(drawn.size, reference.size))
+        return difference(drawn, reference) + size
+    return {name: round(likeness(file), 3) for name, file in faces.items()}
+
+
+def read_text(image, scale=4, light=False):
+    """The text a reader of the screen finds in the image, in Spanish; `light` for light text
+    on a dark ground, as on a title bar."""
+    if light:
+        image = image.convert("L").point(lambda v: 0 if v > 200 else 255)
+    big = image.resize((image.width * scale, image.height * scale), Image.LANCZOS)
+    with tempfile.NamedTemporaryFile(suffix=".png") as file:
+        big.save(file.name)
+        result = subprocess.run(["tesseract", file.name, "stdout", "-l", "spa", "--psm", "6"],
+                                capture_output=True, text=True, check=True)
+    return result.stdout
+
+
+def plain(text):
+    """Lower case, accents dropped, blanks folded: the text as a loose comparison wants it."""
+    text = unicodedata.normalize("NFKD", text.lower())
+    return " ".join("".join(c for c in text if not unicodedata.combining(c)).split())
+
+
+def contains(read, expected, ratio=0.85):
+    """Whether `expected` is in the screen's text, up to a reader's slips in a few letters."""
+    read, expected = plain(read), plain(expected)
+    size = len(expected)
+    return any(difflib.SequenceMatcher(None, read[i:i + size], expected).ratio() >= ratio
+               for i in range(max(1, len(read) - size + 1)))
+
+
+class Input:
+    """A mouse and a keyboard at the X server, through XTest."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise Failure("no X display to play on")
+
+    def _key(self, name, down):
+        keycode = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+        if not keycode:
+            raise Failure(f"the keyboard has no key {name}")
+        self.xtst.XTestFakeKeyEvent(self.display, keycode, down, 0)
+        self.x11.XFlush(self.display)
+
+    def press(self, *keys):
+        """Presses the keys together, as a chord, and lets them go in reverse order."""
+        for key in keys:
+            self._key(key, True)
+        for key in reversed(keys):
+            self._key(key, False)
+        time.sleep(0.05)
+
+    def click(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x11.XFlush(self.display)
+        time.sleep(0.05)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, True, 0)
+        self.x11.XFlush(self.display)
+        time.sleep(0.05)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, False, 0)
+        self.x11.XFlush(self.display)
+        time.sleep(0.05)
