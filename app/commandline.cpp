@@ -126,7 +126,7 @@ std::string helpText()
             entry += ' ' + std::string(option.placeholder);
         if (line.size() + entry.size() > 78) {
             text += line + '\n';
-            line = " ";
+            line.resize(1); // Keeps the indent.
         }
         line += entry;
     }
