@@ -19,11 +19,15 @@ std::unique_ptr<QMessageBox> create(const QString &text)
     // which it reads from the box's label.
     box->setAccessibleName(box->windowTitle());
     // Qt leaves room beside the caption for a close button alone; a frame with the window's
-    // icon and three buttons would cut "Bolmira" short, so the message is made wide enough.
+    // icon and three buttons would cut "Bolmira" short, so a short message is made wide enough.
+    // A set minimum width replaces the label's own, its text's width, which the box then cuts,
+    // so a message wider than the caption keeps Qt's sizing.
     const int buttons = 5 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setMinimumWidth(caption.horizontalAdvance(box->windowTitle()) + buttons);
+    const int captionWidth = caption.horizontalAdvance(box->windowTitle()) + buttons;
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label && label->minimumSizeHint().width() < captionWidth)
+        label->setMinimumWidth(captionWidth);
     return box;
 }
 
