@@ -9,7 +9,7 @@ import sys
 import time
 
 import screen
-from screen import Failure, contains, ink, difference, read_text, wait_for
+from screen import Failure, contains, ends_with, ink, difference, read_text, wait_for
 
 PROGRAM_CLASS = "bolmira.exe"
 SPLASH_SIZE = (484, 309)
@@ -153,15 +153,14 @@ def start(player):
 
 def message(player, expected, name):
     """Waits for the message box, reads it, checks its title is whole, closes it with Enter,
-    and returns which of the `expected` texts (one, or a list) it showed.
-    Under Wine the message's last characters are cut off at its right end, so each expected
-    text is the part of the message before them."""
+    and returns which of the `expected` texts (one, or a list) it showed, whole: its last word,
+    which a box too narrow cuts first, ends the text read."""
     box = player.titled("Bolmira")
     time.sleep(0.3)
     player.save(box, name, with_frame=True)
     text = read_text(player.pixels(box))
     choices = [expected] if isinstance(expected, str) else expected
-    shown = next((choice for choice in choices if contains(text, choice)), None)
+    shown = next((choice for choice in choices if contains(text, choice) and ends_with(text, choice)), None)
     check(shown, f'the message box says "{" or ".join(choices)}": {text!r}')
     extents = screen.frame_extents(box)
     image = screen.screenshot()
@@ -188,7 +187,7 @@ def two_player(player, mode):
         if cell != 2:
             board[cell] = mark
             game.wait_board("".join(board), f"the mouse puts {mark} in cell {cell + 1}")
-    message(player, "La cruz gana", "wine-win-message.png")
+    message(player, "La cruz gana!!!", "wine-win-message.png")
     board[2] = "X"
     game.wait_board("".join(board), "the won board stays")
     player.save(game.window, "wine-frmUnoVsUno-won.png", with_frame=True)
@@ -197,7 +196,7 @@ def two_player(player, mode):
 
     # From the keyboard: a restart, then the circle, whose turn it is, takes the top row.
     game.click_cell(5)
-    message(player, "Presione reiniciar para jugar", "wine-reminder.png")
+    message(player, "Presione reiniciar para jugar una nueva partida", "wine-reminder.png")
     player.input.press("Alt_L", "a")
     player.input.press("j")
     game.wait_board(".........", "the menu's Jugar de nuevo clears the board")
@@ -207,7 +206,7 @@ def two_player(player, mode):
         board[int(key) - 1] = mark
         game.wait_board("".join(board), f"key {key} puts {mark} in its cell")
     player.input.press("3")
-    message(player, "El círculo gana", "wine-win-message-keyboard.png")
+    message(player, "El círculo gana!!!", "wine-win-message-keyboard.png")
     final_x, final_o = game.scores()
     check(same(final_x, final_o) and same(final_x, after_x), "each side has the one point now")
     return game
@@ -245,8 +244,8 @@ def play_versus(player, game):
         wait_for(lambda: message_shown() or game.board().count("O") == board.count("O") + 1, "the user's mark")
     if not message_shown():
         return "draw"
-    shown = message(player, ["La cruz gana", "El círculo gana"], "wine-versus-end.png")
-    return "X" if shown == "La cruz gana" else "O"
+    shown = message(player, ["La cruz gana!!!", "El círculo gana!!!"], "wine-versus-end.png")
+    return "X" if shown == "La cruz gana!!!" else "O"
 
 
 def about(player):
@@ -280,7 +279,7 @@ def system_information(player, window, button):
     for key in (SHARED_TOOLS, TOOLS_LOCATION):
         registry("delete", key)
     player.click(window, button)
-    message(player, "System Information Is Unavailable", "wine-sysinfo-missing.png")
+    message(player, "System Information Is Unavailable At This Time", "wine-sysinfo-missing.png")
 
     program = player.tool_folder + "\\MSINFO32.EXE"
     for key, value, data in [(SHARED_TOOLS, "PATH", program), (TOOLS_LOCATION, "MSINFO", player.tool_folder)]:

@@ -132,6 +132,11 @@ def contains(read, expected, ratio=0.85):
                for i in range(max(1, len(read) - size + 1)))
 
 
+def ends_with(read, expected):
+    """Whether the screen's text ends with the last word of `expected`, as a whole line does."""
+    return plain(read).endswith(plain(expected).split()[-1])
+
+
 class Input:
     """A mouse and a keyboard at the X server, through XTest."""
 
