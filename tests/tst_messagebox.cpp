@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,8 @@ class MessageBoxTest : public QObject
 private slots:
     void boxIsApplicationModalWithOkOnlyAndNoIcon();
     void showWaitsUntilOkIsPressed();
+    void messageWiderThanTheCaptionIsShownWhole_data();
+    void messageWiderThanTheCaptionIsShownWhole();
 };
 
 // The box is read while it is open, then closed with its OK button.
@@ -56,6 +59,33 @@ void MessageBoxTest::showWaitsUntilOkIsPressed()
     MessageBoxes().show(QStringLiteral("El círculo gana!!!"));
 
     QCOMPARE(seen, QStringLiteral("El círculo gana!!!"));
+}
+
+void MessageBoxTest::messageWiderThanTheCaptionIsShownWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("reminder") << QStringLiteral("Presione reiniciar para jugar una nueva partida");
+    QTest::newRow("system information") << QStringLiteral("System Information Is Unavailable At This Time");
+}
+
+// The label, as the open box lays it out, has the width its whole text asks for.
+void MessageBoxTest::messageWiderThanTheCaptionIsShownWhole()
+{
+    QFETCH(QString, text);
+    int shown = -1, needed = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                shown = label->width();
+                needed = label->sizeHint().width();
+            }
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+
+    MessageBoxes().show(text);
+
+    QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 of %2 pixels").arg(shown).arg(needed)));
 }
 
 QTEST_MAIN(MessageBoxTest)
