@@ -44,6 +44,9 @@ Announcer::Announcer(QWidget *parent)
 
 void Announcer::announce(const QString &text)
 {
+    // Showing a widget costs a move many times over, and only a screen reader hears it.
+    if (!QAccessible::isActive())
+        return;
     m_text = text;
     hide();
     show();
