@@ -1,58 +1,14 @@
 """A keyboard and a screen reader for Bolmira: keys go to the X server through XTest, and
 everything the robot knows of the windows it reads over the accessibility bus (AT-SPI)."""
-import ctypes
-import ctypes.util
 import os
 import subprocess
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-# Generous, for a loaded machine; every wait polls a condition.
-TIMEOUT = 60.0
+from xtest import TIMEOUT, Failure, XTest, wait_for
 
 NAME_CHANGED = "object:property-change:accessible-name"
-
-
-class Failure(Exception):
-    pass
-
-
-class Keyboard:
-    """Presses keys by their X keysym names, as a user at the X server's keyboard would."""
-
-    def __init__(self):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XStringToKeysym.restype = ctypes.c_ulong
-        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.display = self.x11.XOpenDisplay(None)
-        if not self.display:
-            raise Failure("no X display to type on")
-
-    def _send(self, keysym_name, down):
-        keysym = self.x11.XStringToKeysym(keysym_name.encode())
-        keycode = self.x11.XKeysymToKeycode(self.display, keysym)
-        if not keycode:
-            raise Failure(f"the keyboard has no key {keysym_name}")
-        self.xtst.XTestFakeKeyEvent(self.display, keycode, down, 0)
-        self.x11.XFlush(self.display)
-
-    def press(self, *keys, pause=0.0):
-        """Presses the keys together, as a chord, and lets them go in reverse order, `pause`
-        seconds between one key's press or release and the next, as a typist's hands take."""
-        events = [(key, True) for key in keys] + [(key, False) for key in reversed(keys)]
-        for number, (key, down) in enumerate(events):
-            if number and pause:
-                time.sleep(pause)
-            self._send(key, down)
 
 
 def states(accessible):
@@ -87,7 +43,7 @@ class Robot:
         pyatspi.Registry.registerEventListener(self._heard, NAME_CHANGED, "focus:", "window:activate")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.program = subprocess.Popen([program], env=env)
-        self.keyboard = Keyboard()
+        self.keyboard = XTest()
         self.app = self.wait_for(self._find_app, "the program on the accessibility bus")
 
     def _heard(self, event):
@@ -115,20 +71,15 @@ class Robot:
     def wait_for(self, condition, what, timeout=TIMEOUT, ending=False):
         """Polls `condition` until it holds and returns its value; the program must not end
         meanwhile, unless `ending`."""
-        deadline = time.monotonic() + timeout
-        while True:
+        def read():
             self.pump()
             if self.program.poll() is not None and not ending:
                 raise Failure(f"the program ended (status {self.program.returncode}) while waiting for {what}")
             try:
-                result = condition()
+                return condition()
             except GLib.Error:
-                result = None  # the tree changed under the reader; ask again
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise Failure(f"waited {timeout} s in vain for {what}")
-            time.sleep(0.02)
+                return None  # the tree changed under the reader; ask again
+        return wait_for(read, what, timeout, interval=0.02)
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)

@@ -14,10 +14,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bus"))
 from circleplayer import choose_cell, winner  # noqa: E402
-from robot import Failure, Keyboard  # noqa: E402
+from xtest import TIMEOUT, Failure, XTest, wait_for  # noqa: E402
 
-# Generous, for a loaded machine; every wait polls the log.
-TIMEOUT = 60.0
 # How long Orca may take to speak of a key that changes nothing it speaks of.
 QUIET = 3.0
 MENU_TRIES = 10
@@ -63,17 +61,12 @@ class Orca:
         return self.utterances
 
     def wait_until(self, condition, what, timeout=TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while True:
+        def read():
             for process in (self.speech, self.orca):
                 if process is not None and process.poll() is not None:
                     raise Failure(f"{process.args[0]} ended (status {process.returncode}) while waiting for {what}")
-            result = condition()
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise Failure(f"waited {timeout} s in vain for {what}")
-            time.sleep(0.05)
+            return condition()
+        return wait_for(read, what, timeout)
 
     def mark(self):
         """Where what Orca says from now on begins."""
@@ -117,7 +110,7 @@ class Orca:
 class Player:
     def __init__(self, orca):
         self.orca = orca
-        self.keyboard = Keyboard()
+        self.keyboard = XTest()
         self.program = None
 
     def start(self, command):

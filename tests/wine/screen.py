@@ -1,27 +1,23 @@
 """What a user at the X display has of a program under Wine: its windows as the X server lists
 them, their pixels and the text a reader of the screen finds in them, and a mouse and a
 keyboard that reach the server through XTest."""
-import ctypes
-import ctypes.util
 import difflib
 import io
+import os
 import re
 import subprocess
+import sys
 import tempfile
 import time
 import unicodedata
 
 from PIL import Image, ImageDraw, ImageFont
 
-# Generous, for a loaded machine; every wait polls a condition.
-TIMEOUT = 60.0
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bus"))
+from xtest import TIMEOUT, Failure, XTest, wait_for  # noqa: E402,F401
 
 TREE_LINE = re.compile(
     r'(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)')
-
-
-class Failure(Exception):
-    pass
 
 
 class Window:
@@ -31,18 +27,6 @@ class Window:
 
     def __repr__(self):
         return f'window "{self.title}" {self.width}x{self.height}+{self.x}+{self.y}'
-
-
-def wait_for(condition, what, timeout=TIMEOUT):
-    """Polls `condition` until it gives a true value, and returns that value."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"waited {timeout} s in vain for {what}")
-        time.sleep(0.05)
 
 
 def windows(program_class):
@@ -137,49 +121,9 @@ def ends_with(read, expected):
     return plain(read).endswith(plain(expected).split()[-1])
 
 
-class Input:
-    """A mouse and a keyboard at the X server, through XTest."""
-
-    def __init__(self):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XStringToKeysym.restype = ctypes.c_ulong
-        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XFlush.argtypes = [ctypes.c_void_p]
-        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
-                                                   ctypes.c_ulong]
-        self.display = self.x11.XOpenDisplay(None)
-        if not self.display:
-            raise Failure("no X display to play on")
-
-    def _key(self, name, down):
-        keycode = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
-        if not keycode:
-            raise Failure(f"the keyboard has no key {name}")
-        self.xtst.XTestFakeKeyEvent(self.display, keycode, down, 0)
-        self.x11.XFlush(self.display)
+class Input(XTest):
+    """The mouse and the keyboard at the X server, each chord given time to land under Wine."""
 
     def press(self, *keys):
-        """Presses the keys together, as a chord, and lets them go in reverse order."""
-        for key in keys:
-            self._key(key, True)
-        for key in reversed(keys):
-            self._key(key, False)
-        time.sleep(0.05)
-
-    def click(self, x, y):
-        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
-        self.x11.XFlush(self.display)
-        time.sleep(0.05)
-        self.xtst.XTestFakeButtonEvent(self.display, 1, True, 0)
-        self.x11.XFlush(self.display)
-        time.sleep(0.05)
-        self.xtst.XTestFakeButtonEvent(self.display, 1, False, 0)
-        self.x11.XFlush(self.display)
+        super().press(*keys)
         time.sleep(0.05)
