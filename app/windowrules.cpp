@@ -13,7 +13,7 @@
 #include <QWindow>
 
 WindowRules::WindowRules(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
-                 FractionSources fractionSources)
+                         FractionSources fractionSources)
     : m_messages(messages)
     , m_programEnd(programEnd)
     , m_store(store)

@@ -35,7 +35,7 @@ public:
 
     // Without `fractionSources` each computer window draws from the program's generator.
     WindowRules(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
-            FractionSources fractionSources = {});
+                FractionSources fractionSources = {});
     ~WindowRules() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
