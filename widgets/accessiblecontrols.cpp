@@ -1,5 +1,6 @@
 #include "accessiblecontrols.h"
 
+#include "widgets/announcer.h"
 #include "widgets/clickablelabel.h"
 #include "widgets/drawnline.h"
 
@@ -50,6 +51,23 @@ public:
     }
 };
 
+// Qt tells of a notification that is shown, and Orca speaks it as it appears.
+class AnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(QWidget *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcer *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *controlAccessible(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
@@ -61,6 +79,8 @@ QAccessibleInterface *controlAccessible(const QString &className, QObject *objec
         return new ValueLabelAccessible(widget);
     if (className == QLatin1String(DrawnLine::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new AnnouncerAccessible(widget);
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
 #pragma once
 
-// Gives screen readers the kit's own view of its labels, cells and lines; once is enough.
+// Gives screen readers the kit's own view of its labels, cells, lines and announcer; once is enough.
 void installAccessibleControls();
