@@ -1,4 +1,4 @@
-#include "app/commandline.h"
+#include "app/startup/commandline.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "app/commandline.h"
-#include "app/displaystart.h"
-#include "app/program.h"
+#include "app/startup/commandline.h"
+#include "app/startup/displaystart.h"
+#include "app/startup/program.h"
 
 #include <QApplication>
 

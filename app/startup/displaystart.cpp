@@ -1,6 +1,6 @@
-#include "app/displaystart.h"
+#include "app/startup/displaystart.h"
 
-#include "app/commandline.h"
+#include "app/startup/commandline.h"
 
 #include <QApplication>
 

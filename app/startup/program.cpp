@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "app/startup/program.h"
 
 #include "app/frmSplash.h"
 #include "app/services.h"
