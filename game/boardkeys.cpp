@@ -1,6 +1,6 @@
 #include "game/boardkeys.h"
 
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 
 #include <QKeyEvent>
 
@@ -39,13 +39,13 @@ bool isArrow(int key)
 
 } // namespace
 
-BoardKeys::BoardKeys(const std::array<ClickableLabel *, 9> &cells, QWidget *window)
+BoardKeys::BoardKeys(const std::array<BoardCell *, 9> &cells, QWidget *window)
     : QObject(window)
     , m_window(window)
     , m_cells(cells)
 {
     // Only the cell the board is entered on is a tab stop; a click never moves the focus.
-    for (ClickableLabel *cell : m_cells) {
+    for (BoardCell *cell : m_cells) {
         cell->setFocusPolicy(Qt::NoFocus);
         cell->installEventFilter(this);
     }
@@ -59,7 +59,7 @@ void BoardKeys::followTabStop(QWidget *last)
     // Qt orders only controls that take the focus.
     std::array<Qt::FocusPolicy, 9> policies;
     std::ranges::transform(m_cells, policies.begin(), [](QWidget *cell) { return cell->focusPolicy(); });
-    for (ClickableLabel *cell : m_cells)
+    for (BoardCell *cell : m_cells)
         cell->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(last, m_cells[0]);
     for (std::size_t i = 1; i < m_cells.size(); ++i)
@@ -98,7 +98,7 @@ bool BoardKeys::playDigit(const QKeyEvent &key)
 
 void BoardKeys::moveFocus(int cell)
 {
-    ClickableLabel *from = m_cells[m_current];
+    BoardCell *from = m_cells[m_current];
     m_cells[cell]->setFocusPolicy(Qt::TabFocus);
     m_cells[cell]->setFocus(Qt::OtherFocusReason);
     from->setFocusPolicy(Qt::NoFocus);

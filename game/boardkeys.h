@@ -4,7 +4,7 @@
 
 #include <array>
 
-class ClickableLabel;
+class BoardCell;
 class QKeyEvent;
 class QWidget;
 
@@ -18,7 +18,7 @@ class BoardKeys : public QObject
 
 public:
     // `cells` in reading order.
-    BoardKeys(const std::array<ClickableLabel *, 9> &cells, QWidget *window);
+    BoardKeys(const std::array<BoardCell *, 9> &cells, QWidget *window);
 
     // Makes the board the tab stop that follows `last`.
     void followTabStop(QWidget *last);
@@ -31,6 +31,6 @@ private:
     void moveFocus(int cell);
 
     QWidget *m_window;
-    std::array<ClickableLabel *, 9> m_cells;
+    std::array<BoardCell *, 9> m_cells;
     int m_current = 0;
 };

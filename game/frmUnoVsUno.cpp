@@ -2,7 +2,7 @@
 
 #include "game/rules/results.h"
 #include "resources/pictures.h"
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
 void frmUnoVsUno::restart()
 {
     gameOver = false;
-    for (ClickableLabel *cell : lbl)
+    for (BoardCell *cell : lbl)
         cell->clear();
     markGrid.fill(Mark::None);
 }

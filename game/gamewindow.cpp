@@ -4,7 +4,7 @@
 #include "game/rules/results.h"
 #include "widgets/announcer.h"
 #include "widgets/captionbutton.h"
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 #include "widgets/drawnline.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
@@ -87,7 +87,7 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
         if (i == 0)
             twips.setWidth(layout.firstCellWidth);
         const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
-        lbl[i] = new ClickableLabel(where, QStringLiteral("vacía"), client);
+        lbl[i] = new BoardCell(where, QStringLiteral("vacía"), client);
         const QByteArray name = QStringLiteral("lbl(%1)").arg(i).toLatin1();
         place({lbl[i], name.constData(), "", twips});
         lbl[i]->setSquare(cellSquare(i));
@@ -150,7 +150,7 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     mnuAbout->setShortcut(Qt::Key_F1);
 
     for (int i = 0; i < 9; ++i)
-        connect(lbl[i], &ClickableLabel::clicked, this, [this, i] { cellClicked(i); });
+        connect(lbl[i], &BoardCell::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, [this] { restart(); });
     connect(mnuAgain, &QAction::triggered, this, [this] { restart(); });
     connect(Command1, &QPushButton::clicked, this, [this, switchTo = layout.switchTo] { (m_navigator.*switchTo)(); });

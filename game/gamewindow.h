@@ -9,7 +9,7 @@
 #include <array>
 
 class BoardKeys;
-class ClickableLabel;
+class BoardCell;
 class DrawnLine;
 class QAction;
 class QLabel;
@@ -56,7 +56,7 @@ protected:
     Messages &m_messages;
     bool gameOver = false;
 
-    std::array<ClickableLabel *, 9> lbl{};
+    std::array<BoardCell *, 9> lbl{};
     ValueLabel *lblX;
     ValueLabel *lblO;
     QLabel *Label1;

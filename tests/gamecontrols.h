@@ -2,7 +2,7 @@
 
 #include "boards.h"
 
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,9 +21,9 @@ Control *named(const QWidget &window, const QString &name)
     return control;
 }
 
-inline ClickableLabel *cell(const QWidget &window, int index)
+inline BoardCell *cell(const QWidget &window, int index)
 {
-    return named<ClickableLabel>(window, QStringLiteral("lbl(%1)").arg(index));
+    return named<BoardCell>(window, QStringLiteral("lbl(%1)").arg(index));
 }
 
 // The cells' captions, which are the board.

@@ -60,12 +60,12 @@ struct PlayedCells {
     {
         game->show();
         for (int i = 0; i < 9; ++i)
-            spies.push_back(std::make_unique<QSignalSpy>(cellLabel(i), &ClickableLabel::clicked));
+            spies.push_back(std::make_unique<QSignalSpy>(cellLabel(i), &BoardCell::clicked));
     }
 
-    ClickableLabel *cellLabel(int i) const
+    BoardCell *cellLabel(int i) const
     {
-        return game->findChild<ClickableLabel *>(QStringLiteral("lbl(%1)").arg(i));
+        return game->findChild<BoardCell *>(QStringLiteral("lbl(%1)").arg(i));
     }
 
     // The cells played so far, each as often as it was played.
@@ -508,7 +508,7 @@ void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QPushButton *restart = restartButton(game);
     QPushButton *other = switchButton(game);
-    ClickableLabel *firstCell = cell(game, 0);
+    BoardCell *firstCell = cell(game, 0);
     QCOMPARE(QApplication::focusWidget(), restart);
     // The labels are skipped; the board is one stop after the window's last control.
     const QList<QWidget *> order = {other, firstCell, restart};

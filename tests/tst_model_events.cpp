@@ -11,7 +11,7 @@
 
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -181,7 +181,7 @@ struct GameControls {
     int score() const { return crossScore->text().toInt() + circleScore->text().toInt(); }
 
     QWidget *window;
-    std::array<ClickableLabel *, 9> cells{};
+    std::array<BoardCell *, 9> cells{};
     QLabel *crossScore;
     QLabel *circleScore;
     QPushButton *restart;

@@ -60,7 +60,7 @@ void TwoPlayerTest::cleanup()
 
 void TwoPlayerTest::click(int index)
 {
-    ClickableLabel *label = cell(*window, index);
+    BoardCell *label = cell(*window, index);
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
 }
 

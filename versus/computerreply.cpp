@@ -3,7 +3,7 @@
 
 #include "versus/frmVSMaquina.h"
 
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>

@@ -3,7 +3,7 @@
 #include "game/boardkeys.h"
 #include "game/rules/results.h"
 #include "resources/pictures.h"
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 #include "widgets/layout.h"
 
 #include <QCheckBox>
@@ -78,7 +78,7 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
 void frmVSMaquina::restart()
 {
     gameOver = false;
-    for (ClickableLabel *cell : lbl)
+    for (BoardCell *cell : lbl)
         cell->clear();
     moveCount = 0;
     ++gameNumber;

@@ -1,7 +1,7 @@
 #include "accessiblecontrols.h"
 
 #include "widgets/announcer.h"
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 #include "widgets/drawnline.h"
 
 #include <QAccessible>
@@ -46,8 +46,8 @@ public:
     {
         if (action != pressAction())
             return ValueLabelAccessible::doAction(action);
-        auto *cell = static_cast<ClickableLabel *>(widget());
-        QMetaObject::invokeMethod(cell, &ClickableLabel::click, Qt::QueuedConnection);
+        auto *cell = static_cast<BoardCell *>(widget());
+        QMetaObject::invokeMethod(cell, &BoardCell::click, Qt::QueuedConnection);
     }
 };
 
@@ -73,7 +73,7 @@ QAccessibleInterface *controlAccessible(const QString &className, QObject *objec
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String(ClickableLabel::staticMetaObject.className()))
+    if (className == QLatin1String(BoardCell::staticMetaObject.className()))
         return new CellAccessible(widget);
     if (className == QLatin1String(ValueLabel::staticMetaObject.className()))
         return new ValueLabelAccessible(widget);

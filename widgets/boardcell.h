@@ -4,7 +4,7 @@
 
 // A cell of the board: a label that plays when clicked anywhere in its square, or when
 // Space or Enter is pressed while it has the focus, which its square then shows.
-class ClickableLabel : public ValueLabel
+class BoardCell : public ValueLabel
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "widgets/clickablelabel.h"
+#include "widgets/boardcell.h"
 
 #include "focusmark.h"
 
@@ -7,12 +7,12 @@
 
 #include <utility>
 
-void ClickableLabel::click()
+void BoardCell::click()
 {
     emit clicked();
 }
 
-void ClickableLabel::setSquare(const QRect &square)
+void BoardCell::setSquare(const QRect &square)
 {
     m_square = square;
     m_mark = new FocusMark(square, parentWidget());
@@ -20,18 +20,18 @@ void ClickableLabel::setSquare(const QRect &square)
     parentWidget()->installEventFilter(this);
 }
 
-bool ClickableLabel::isInside(QPoint inParent) const
+bool BoardCell::isInside(QPoint inParent) const
 {
     return m_square.contains(inParent) || geometry().contains(inParent);
 }
 
-void ClickableLabel::press(const QMouseEvent &event, QPoint inParent)
+void BoardCell::press(const QMouseEvent &event, QPoint inParent)
 {
     if (event.button() == Qt::LeftButton)
         m_pressed = isInside(inParent);
 }
 
-void ClickableLabel::release(const QMouseEvent &event, QPoint inParent)
+void BoardCell::release(const QMouseEvent &event, QPoint inParent)
 {
     if (event.button() != Qt::LeftButton)
         return;
@@ -40,7 +40,7 @@ void ClickableLabel::release(const QMouseEvent &event, QPoint inParent)
         click();
 }
 
-bool ClickableLabel::eventFilter(QObject *watched, QEvent *event)
+bool BoardCell::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != parentWidget())
         return ValueLabel::eventFilter(watched, event);
@@ -59,19 +59,19 @@ bool ClickableLabel::eventFilter(QObject *watched, QEvent *event)
 }
 
 // A double click reaches here as a second press.
-void ClickableLabel::mousePressEvent(QMouseEvent *event)
+void BoardCell::mousePressEvent(QMouseEvent *event)
 {
     press(*event, mapToParent(event->position().toPoint()));
     event->accept();
 }
 
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+void BoardCell::mouseReleaseEvent(QMouseEvent *event)
 {
     release(*event, mapToParent(event->position().toPoint()));
     event->accept();
 }
 
-void ClickableLabel::keyPressEvent(QKeyEvent *event)
+void BoardCell::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
@@ -81,14 +81,14 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
 }
 
 // Only the keyboard gives a cell the focus, so the mark is always due with it.
-void ClickableLabel::focusInEvent(QFocusEvent *event)
+void BoardCell::focusInEvent(QFocusEvent *event)
 {
     if (m_mark)
         m_mark->show();
     ValueLabel::focusInEvent(event);
 }
 
-void ClickableLabel::focusOutEvent(QFocusEvent *event)
+void BoardCell::focusOutEvent(QFocusEvent *event)
 {
     if (m_mark)
         m_mark->hide();
