@@ -6,10 +6,10 @@
 #include "platform/launcher.h"
 #include "resources/pictures.h"
 #include "version.h"
-#include "widgets/captionbutton.h"
 #include "widgets/drawnline.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,8 +57,8 @@ frmAbout::frmAbout(Messages &messages, SystemStore &store, Launcher &launcher)
     setWindowIcon(iconOf(WindowIcon::About));
     keepOutOfTaskBar(this);
 
-    cmdOK = new CaptionButton(QString(), this);
-    cmdSysInfo = new CaptionButton(QString(), this);
+    cmdOK = new WrappingButton(QString(), this);
+    cmdSysInfo = new WrappingButton(QString(), this);
     Label1 = label(this);
     lblTitle = label(this);
     lblVersion = label(this);

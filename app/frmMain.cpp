@@ -3,9 +3,9 @@
 #include "app/windowmanager.h"
 #include "game/navigator.h"
 #include "resources/pictures.h"
-#include "widgets/captionbutton.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -40,9 +40,9 @@ frmMain::frmMain(Navigator &navigator)
     Label1 = new QLabel(this);
     imgLogo = new QLabel(this);
     // In tab order.
-    cmdUnoUno = new CaptionButton(QString(), this);
-    cmdVsMaquina = new CaptionButton(QString(), this);
-    Command1 = new CaptionButton(QString(), this);
+    cmdUnoUno = new WrappingButton(QString(), this);
+    cmdVsMaquina = new WrappingButton(QString(), this);
+    Command1 = new WrappingButton(QString(), this);
     const LayoutRow rows[] = {
         // control, name, caption, {Left, Top, Width, Height}
         {Label1, "Label1", "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}},

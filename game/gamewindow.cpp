@@ -3,12 +3,12 @@
 #include "game/boardkeys.h"
 #include "game/rules/results.h"
 #include "widgets/announcer.h"
-#include "widgets/captionbutton.h"
 #include "widgets/boardcell.h"
 #include "widgets/drawnline.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
 #include "widgets/valuelabel.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QAction>
 #include <QLayout>
@@ -100,8 +100,8 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     lblX = new ValueLabel(QStringLiteral("Puntos de la cruz"), QStringLiteral("0"), client);
     lblO = new ValueLabel(QStringLiteral("Puntos del círculo"), QStringLiteral("0"), client);
     Label1 = new QLabel(client);
-    cmdReiniciar = new CaptionButton(QString(), client);
-    Command1 = new CaptionButton(QString(), client);
+    cmdReiniciar = new WrappingButton(QString(), client);
+    Command1 = new WrappingButton(QString(), client);
     const LayoutRow rows[] = {
         // control, name, caption, {Left, Top, Width, Height}
         {Label2, "Label2", "X", {120, 360, 255, 375}},

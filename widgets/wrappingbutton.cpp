@@ -1,14 +1,14 @@
-#include "widgets/captionbutton.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-CaptionButton::CaptionButton(const QString &caption, QWidget *parent)
+WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
 }
 
-void CaptionButton::paintEvent(QPaintEvent *)
+void WrappingButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;

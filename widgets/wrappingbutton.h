@@ -3,12 +3,12 @@
 #include <QPushButton>
 
 // A push button whose caption goes on to further lines where one line is too narrow.
-class CaptionButton : public QPushButton
+class WrappingButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    CaptionButton(const QString &caption, QWidget *parent);
+    WrappingButton(const QString &caption, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
