@@ -55,7 +55,7 @@ public:
         if (!QCoreApplication::instance())
             return;
         QCoreApplication::instance()->removeNativeEventFilter(this);
-        if (m_asked)
+        if (m_answerUnread)
             xcb_discard_reply(m_connection, m_frameExtentsRequest.sequence);
     }
 
@@ -63,8 +63,8 @@ public:
     {
         if (eventType != "xcb_generic_event_t")
             return false;
-        if (m_asked) {
-            m_asked = false;
+        if (m_answerUnread) {
+            m_answerUnread = false;
             m_frameExtents = atom(m_connection, m_frameExtentsRequest);
         }
         if (m_frameExtents == XCB_ATOM_NONE)
@@ -84,7 +84,7 @@ public:
 private:
     xcb_connection_t *m_connection;
     xcb_intern_atom_cookie_t m_frameExtentsRequest;
-    bool m_asked = true;
+    bool m_answerUnread = true;
     xcb_atom_t m_frameExtents = XCB_ATOM_NONE;
     std::function<void(WId)> m_changed;
 };
