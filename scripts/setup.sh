@@ -24,21 +24,22 @@ if [ "$mode" = peer ]; then
     packages+=(bovo)
 fi
 # To build Qt and the game for Windows: Qt's host tools of the same version, the source
-# unpacker, MinGW with the posix thread model that Qt wants, and the zip packer.
+# unpacker, MinGW with the posix thread model that Qt wants, the zip packer and the installer
+# maker.
 if [ "$mode" = windows ] || [ "$mode" = test ]; then
-    packages+=(qt6-base-dev-tools dpkg-dev ninja-build g++-mingw-w64-x86-64-posix zip)
+    packages+=(qt6-base-dev-tools dpkg-dev ninja-build g++-mingw-w64-x86-64-posix zip nsis)
 fi
 # To test as well: real windows on X and on Wayland, the accessibility bus and a client of it
 # that types through XTest, the screen reader with a speech server that speaks to no sound
 # device, the Windows build under Wine with Wine's own fonts and a reader of the screen's
-# text, the fuzzer, the package.
+# text and a reader of its program files, the fuzzer, the package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
         weston qt6-wayland
         at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-        wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil
+        wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil python3-pefile
         unzip fontconfig
         clang libclang-rt-14-dev
         desktop-file-utils appstream appstream-compose lintian librsvg2-bin
