@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program with no display it can reach: --help and --version answer and end with
-# status 0, or 1 when their answer cannot be written; an unknown option, a start without a
-# display and a start whose displays do not answer each say so in one line and end with status 1.
+# status 0, or 1 when their answer cannot be written (a full device, a closed stream); an unknown
+# option, a start without a display and a start whose displays do not answer each say so in one
+# line and end with status 1.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -51,6 +52,11 @@ for option in --help --version; do
     status=$? out= err=$(cat "$work/err")
     expect "$option into a full device ends with status 1" test "$status" -eq 1
     expect "$option says that it could not write" grep -q 'cannot write.*No space left on device' "$work/err"
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" "$option" >&- 2>"$work/err"
+    status=$? out= err=$(cat "$work/err")
+    expect "$option with standard output closed ends with status 1" test "$status" -eq 1
+    expect "$option says that its output is closed" \
+        test "$err" = "bolmira: cannot write the answer: Bad file descriptor"
 done
 
 run
