@@ -23,11 +23,11 @@ fi
 if [ "$mode" = peer ]; then
     packages+=(bovo)
 fi
-# To build Qt and the game for Windows: Qt's host tools of the same version, the source
-# unpacker, MinGW with the posix thread model that Qt wants, the zip packer and the installer
-# maker.
+# To build Qt and the game for Windows: the source unpacker, MinGW with the posix thread model
+# that Qt wants, the zip packer and the installer maker; Qt's host tools of the same version
+# are among the packages to build and play.
 if [ "$mode" = windows ] || [ "$mode" = test ]; then
-    packages+=(qt6-base-dev-tools dpkg-dev ninja-build g++-mingw-w64-x86-64-posix zip nsis)
+    packages+=(dpkg-dev ninja-build g++-mingw-w64-x86-64-posix zip nsis)
 fi
 # To test as well: real windows on X and on Wayland, the accessibility bus and a client of it
 # that types through XTest, the screen reader with a speech server that speaks to no sound
