@@ -9,7 +9,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from circleplayer import choose_cell, winner
+from circleplayer import cell_name, choose_cell, winner
 from robot import NAME_CHANGED, Failure, Robot, find_all, role, states
 
 CELL_NAME = re.compile(r"^Fila ([123]), columna ([123]): (X|O|vacía)$")
@@ -21,10 +21,6 @@ LEVELS = ["Dificultad baja", "Dificultad media", "Dificultad alta"]
 # Roles that only hold other controls, or draw, and need no name of their own.
 CONTAINERS = {pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_MENU_BAR,
               pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_FRAME}
-
-
-def cell_name(index, mark):
-    return f"Fila {index // 3 + 1}, columna {index % 3 + 1}: {'vacía' if mark == '' else mark}"
 
 
 def is_cell(accessible):

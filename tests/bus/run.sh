@@ -7,4 +7,6 @@ require dbus-run-session /usr/libexec/at-spi-bus-launcher
 # Debian's client library for the bus is a module of the system's own interpreter.
 python=/usr/bin/python3
 "$python" -c "import pyatspi" 2>/dev/null || missing python3-pyatspi
+# The robots' shared modules; their compiled caches stay out of the source tree.
+export PYTHONPATH="$(cd "$(dirname "$0")/../robots" && pwd)" PYTHONDONTWRITEBYTECODE=1
 exec dbus-run-session -- "$python" "$(dirname "$0")/play_by_keyboard.py" "$1"

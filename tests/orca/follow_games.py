@@ -12,9 +12,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bus"))
-from circleplayer import choose_cell, winner  # noqa: E402
-from xtest import TIMEOUT, Failure, XTest, wait_for  # noqa: E402
+from circleplayer import cell_name, choose_cell, winner
+from xtest import TIMEOUT, Failure, XTest, wait_for
 
 # How long Orca may take to speak of a key that changes nothing it speaks of.
 QUIET = 3.0
@@ -25,10 +24,6 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 # What Orca says of a control or window that takes the focus.
 FOCUS = re.compile(r" (push button|radio button|check box|frame)\.?$")
 WELCOME = "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:"
-
-
-def cell_name(index, mark):
-    return f"Fila {index // 3 + 1}, columna {index % 3 + 1}: {mark}"
 
 
 class Orca:

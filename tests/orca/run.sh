@@ -29,6 +29,8 @@ printf 'default_driver=null\n' >"$HOME/.libao"
 cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
 printf '\nAudioOutputMethod "libao"\n' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
+# The robots' shared modules; their compiled caches stay out of the source tree.
+export PYTHONPATH="$here/../robots" PYTHONDONTWRITEBYTECODE=1
 status=0
 dbus-run-session -- "$python" "$here/follow_games.py" "$1" "$2" "$dir" || status=$?
 exit "$status"

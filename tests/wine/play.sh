@@ -38,4 +38,6 @@ mkdir -p "$tool_dir"
 cp "$stand_in" "$tool_dir/MSINFO32.EXE"
 echo "prefix ready in $((SECONDS - started)) s"
 
+# The robots' shared modules; their compiled caches stay out of the source tree.
+export PYTHONPATH="$here/../robots" PYTHONDONTWRITEBYTECODE=1
 "$python" "$here/play.py" "$shots" "$tool_dir/ran.txt" 'C:\Herramientas del sistema' -- wine "$program"

@@ -3,18 +3,15 @@ them, their pixels and the text a reader of the screen finds in them, and a mous
 keyboard that reach the server through XTest."""
 import difflib
 import io
-import os
 import re
 import subprocess
-import sys
 import tempfile
 import time
 import unicodedata
 
 from PIL import Image, ImageDraw, ImageFont
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bus"))
-from xtest import TIMEOUT, Failure, XTest, wait_for  # noqa: E402,F401
+from xtest import TIMEOUT, Failure, XTest, wait_for  # noqa: F401
 
 TREE_LINE = re.compile(
     r'(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)')

@@ -1,6 +1,12 @@
-"""The robots' own circle player: the lines of the board and the move it plays against the cross."""
+"""The board as the robots see it: its lines, the name the program gives each cell, and the
+move the robots' own circle plays against the cross."""
 
 LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
+
+
+def cell_name(index, mark):
+    """The name a screen reader has for cell `index` holding `mark`, "X", "O" or ""."""
+    return f"Fila {index // 3 + 1}, columna {index % 3 + 1}: {'vacía' if mark == '' else mark}"
 
 
 def winner(marks):
