@@ -2,10 +2,11 @@
 # Runs scripts/play and scripts/setup.sh from a copy of the scripts, with stand-ins for the
 # tools they call, which log their calls: play says that there is no display before anything
 # is installed or built, and after a build where the program is and how to start it again;
-# setup.sh asks sudo for the password on a terminal and names the packages where it cannot.
+# setup.sh asks sudo for the password on a terminal and names the packages where it cannot;
+# CI fails when the tests leave a file in the work tree that git would see.
 set -uo pipefail
 . "$(dirname "$0")/tools.sh"
-require script
+require script git
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -77,6 +78,26 @@ for case in "no terminal" "a terminal" "a terminal, the password refused"; do
         ! grep -q "apt-get" "$log" || fail "setup.sh with $case ran apt-get: $(cat "$log")"
     fi
     echo "setup.sh with $case: status $status, sudo called as: $(sed -n 's/^sudo //p' "$log" | tr '\n' ';')"
+done
+
+# A clone whose scripts/test stand-in leaves one file behind, in the build folder or beside the tests.
+clone=$work/clone
+mkdir -p "$clone/.ci" "$clone/scripts"
+cp "$source_dir/.ci/run" "$clone/.ci/"
+cp "$source_dir/.gitignore" "$clone/"
+git -C "$clone" init -q
+for left in build/ci/Testing/log tests/leftover.txt; do
+    printf '#!/bin/sh\nmkdir -p "$(dirname %s)" && touch %s\n' "$left" "$left" >"$clone/scripts/test"
+    chmod +x "$clone/scripts/test"
+    git -C "$clone" add -A && git -C "$clone" -c user.name=ci -c user.email=ci@localhost commit -qm tree
+    "$clone/.ci/run" >"$work/out" 2>&1
+    status=$?
+    case $left in
+    build/*) [ "$status" -eq 0 ] || fail "CI fails on $left, which git ignores: $(cat "$work/out")" ;;
+    *) [ "$status" -eq 1 ] && grep -qF "$left" "$work/out" || fail "CI passes with $left left: $(cat "$work/out")" ;;
+    esac
+    rm -rf "$clone/build" "$clone/$left"
+    echo "CI with $left left behind: status $status"
 done
 
 [ "$failed" -eq 0 ] && echo PASS
