@@ -19,10 +19,8 @@ class StartupTest : public QObject
 
 private slots:
     void splashShowsTheVersion();
-    void charactersOnTheSplashEndTheProgram_data();
-    void charactersOnTheSplashEndTheProgram();
-    void keysWithoutCharactersChangeNothing_data();
-    void keysWithoutCharactersChangeNothing();
+    void keysOnTheSplash_data();
+    void keysOnTheSplash();
     void splashGivesWayToTheModeSelectionOnce();
     void keyAndTickArrivingTogetherEndTheProgram();
     void modeButtonsOpenTheirGameWithoutEndingTheProgram_data();
@@ -52,53 +50,42 @@ void StartupTest::splashShowsTheVersion()
     QCOMPARE(timer->interval(), 1500);
 }
 
-void StartupTest::charactersOnTheSplashEndTheProgram_data()
+// A key that types a character ends the program; one that types none changes nothing.
+void StartupTest::keysOnTheSplash_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("letter") << int(Qt::Key_A);
-    QTest::newRow("digit") << int(Qt::Key_5);
-    QTest::newRow("space") << int(Qt::Key_Space);
-    QTest::newRow("enter") << int(Qt::Key_Return);
-    QTest::newRow("escape") << int(Qt::Key_Escape);
-    QTest::newRow("backspace") << int(Qt::Key_Backspace);
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("letter") << int(Qt::Key_A) << true;
+    QTest::newRow("digit") << int(Qt::Key_5) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << true;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << false;
+    QTest::newRow("function key") << int(Qt::Key_F1) << false;
+    QTest::newRow("shift") << int(Qt::Key_Shift) << false;
+    QTest::newRow("control") << int(Qt::Key_Control) << false;
 }
 
-void StartupTest::charactersOnTheSplashEndTheProgram()
+void StartupTest::keysOnTheSplash()
 {
     QFETCH(int, key);
+    QFETCH(bool, ends);
     TestRig rig;
     QPointer<frmSplash> splash = &rig.windows.show<frmSplash>();
     QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
 
     QTest::keyClick(splash, Qt::Key(key));
+    if (ends)
+        QTRY_VERIFY(!splash);
+    else
+        QCoreApplication::processEvents();
 
-    QTRY_COMPARE(rig.programEnd.ends, 1);
-    QTRY_VERIFY(!splash);
-    // The timer went with the splash: no tick can bring the mode selection.
-    QVERIFY(!timer);
+    QCOMPARE(rig.programEnd.ends, ends ? 1 : 0);
+    QCOMPARE(splash && splash->isVisible(), !ends);
+    // The timer goes with the splash: no tick can bring the mode selection after an end.
+    QCOMPARE(bool(timer), !ends);
     QVERIFY(!shownWindow<frmMain>());
-}
-
-void StartupTest::keysWithoutCharactersChangeNothing_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("arrow") << int(Qt::Key_Left);
-    QTest::newRow("function key") << int(Qt::Key_F1);
-    QTest::newRow("shift") << int(Qt::Key_Shift);
-    QTest::newRow("control") << int(Qt::Key_Control);
-}
-
-void StartupTest::keysWithoutCharactersChangeNothing()
-{
-    QFETCH(int, key);
-    TestRig rig;
-    auto &splash = rig.windows.show<frmSplash>();
-
-    QTest::keyClick(&splash, Qt::Key(key));
-    QCoreApplication::processEvents();
-
-    QVERIFY(splash.isVisible());
-    QCOMPARE(rig.programEnd.ends, 0);
 }
 
 void StartupTest::splashGivesWayToTheModeSelectionOnce()
@@ -226,7 +213,6 @@ void StartupTest::windowShownAgainRightAfterClosingIsLoadedAfresh()
     QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versión 1.3"));
 }
 
-QTEST_MAIN(StartupTest)
 // The desktop hides a window it minimizes; that window is still open and still the one.
 void StartupTest::minimizedWindowIsStillTheOneInstance()
 {
@@ -240,4 +226,5 @@ void StartupTest::minimizedWindowIsStillTheOneInstance()
     QCOMPARE(rig.programEnd.ends, 0);
 }
 
+QTEST_MAIN(StartupTest)
 #include "tst_startup.moc"
