@@ -48,6 +48,14 @@ private slots:
     void switchButtonAsksForTheTwoPlayerGame();
 };
 
+// The levels whose move falls back on random draws, letting events run before each.
+static void fallbackLevels()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("medium") << 2;
+    QTest::newRow("high") << 3;
+}
+
 void frmVSMaquinaTest::opensWithMediumSelectedAndTheComputerToMove()
 {
     VersusRig rig;
@@ -183,9 +191,7 @@ void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()
 
 void frmVSMaquinaTest::closingDuringTheFallbackHoldsTheReply_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::newRow("medium") << 2;
-    QTest::newRow("high") << 3;
+    fallbackLevels();
 }
 
 // The close box is handled while the fallback lets events run: no mark lands on the closed
@@ -426,9 +432,7 @@ void frmVSMaquinaTest::fallbackHandlesAClickQueuedBeforeItDraws()
 
 void frmVSMaquinaTest::clickDuringTheFallbackThatWinsEndsTheMove_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::newRow("medium") << 2;
-    QTest::newRow("high") << 3;
+    fallbackLevels();
 }
 
 // The queued clicks make the user's top row while the fallback lets events run.
@@ -485,9 +489,7 @@ void frmVSMaquinaTest::restartDuringTheFallbackStartsTheNewGame()
 // The cells are written without moves, so the count says the board has room.
 void frmVSMaquinaTest::fallbackGivesUpOnAFullBoardWhateverTheCount_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::newRow("medium") << 2;
-    QTest::newRow("high") << 3;
+    fallbackLevels();
 }
 
 void frmVSMaquinaTest::fallbackGivesUpOnAFullBoardWhateverTheCount()
