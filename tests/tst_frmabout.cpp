@@ -30,10 +30,21 @@ Lookup raw(std::uint32_t type, const std::string &bytes)
     return FakeStore::Value{type, bytes};
 }
 
+// What the store holds under the two keys and which paths the launcher knows, then what the
+// window opens, tests and starts.
+struct SystemInformationCase {
+    Lookup first{};
+    Lookup second{};
+    Paths files{};
+    Paths programs{};
+    Paths keysOpened{};
+    Paths tested{};
+    Paths started{};
+};
+
 } // namespace
 
-Q_DECLARE_METATYPE(Lookup)
-Q_DECLARE_METATYPE(Paths)
+Q_DECLARE_METATYPE(SystemInformationCase)
 
 class AboutWindowTest : public QObject
 {
@@ -48,13 +59,7 @@ private:
 private slots:
     void systemInformationStartsAsFound_data()
     {
-        QTest::addColumn<Lookup>("first");
-        QTest::addColumn<Lookup>("second");
-        QTest::addColumn<Paths>("files");
-        QTest::addColumn<Paths>("programs");
-        QTest::addColumn<Paths>("keysOpened");
-        QTest::addColumn<Paths>("tested");
-        QTest::addColumn<Paths>("started");
+        QTest::addColumn<SystemInformationCase>("given");
 
         const std::string tool = R"(C:\Tools\info.exe)";
         const std::string folder = R"(C:\Archivos de programa\Msinfo)";
@@ -63,65 +68,63 @@ private slots:
         const std::string ansi = "C:\\Programaci\xf3n\\info.exe";
         const Paths both{firstKey, secondKey};
         const Paths firstOnly{firstKey};
-        const Paths none;
 
         QTest::newRow("the first lookup's program starts, untested, whatever the second holds")
-            << text(tool) << text(folder) << Paths{candidate} << Paths{tool, candidate} << firstOnly << none
-            << Paths{tool};
+            << SystemInformationCase{.first = text(tool), .second = text(folder), .files = {candidate},
+                                     .programs = {tool, candidate}, .keysOpened = firstOnly, .started = {tool}};
         QTest::newRow("the second lookup's folder holding the program file starts it")
-            << Lookup() << text(folder) << Paths{candidate} << Paths{candidate} << both << Paths{candidate}
-            << Paths{candidate};
+            << SystemInformationCase{.second = text(folder), .files = {candidate}, .programs = {candidate},
+                                     .keysOpened = both, .tested = {candidate}, .started = {candidate}};
         QTest::newRow("the second lookup's folder without an ordinary program file fails")
-            << Lookup() << text(folder) << none << Paths{candidate} << both << Paths{candidate} << none;
-        QTest::newRow("neither lookup fails") << Lookup() << Lookup() << none << none << both << none << none;
+            << SystemInformationCase{.second = text(folder), .programs = {candidate}, .keysOpened = both,
+                                     .tested = {candidate}};
+        QTest::newRow("neither lookup fails") << SystemInformationCase{.keysOpened = both};
         QTest::newRow("an empty first value fails without the second lookup")
-            << text("") << text(folder) << Paths{candidate} << Paths{candidate} << firstOnly << none << none;
+            << SystemInformationCase{.first = text(""), .second = text(folder), .files = {candidate},
+                                     .programs = {candidate}, .keysOpened = firstOnly};
         QTest::newRow("a first value of another type leaves no path and fails")
-            << raw(store::typeBinary, "\x01\x02") << text(folder) << Paths{candidate} << Paths{candidate}
-            << firstOnly << none << none;
+            << SystemInformationCase{.first = raw(store::typeBinary, "\x01\x02"), .second = text(folder),
+                                     .files = {candidate}, .programs = {candidate}, .keysOpened = firstOnly};
         QTest::newRow("a first value longer than the buffer counts as missing")
-            << text(std::string(1024, 'a')) << text(folder) << Paths{candidate} << Paths{candidate} << both
-            << Paths{candidate} << Paths{candidate};
+            << SystemInformationCase{.first = text(std::string(1024, 'a')), .second = text(folder),
+                                     .files = {candidate}, .programs = {candidate}, .keysOpened = both,
+                                     .tested = {candidate}, .started = {candidate}};
         QTest::newRow("a first value of no bytes fails without the second lookup")
-            << raw(store::typeString, "") << text(folder) << Paths{candidate} << Paths{candidate} << firstOnly
-            << none << none;
+            << SystemInformationCase{.first = raw(store::typeString, ""), .second = text(folder),
+                                     .files = {candidate}, .programs = {candidate}, .keysOpened = firstOnly};
         QTest::newRow("a second value of no bytes fails")
-            << Lookup() << raw(store::typeString, "") << none << none << both << none << none;
+            << SystemInformationCase{.second = raw(store::typeString, ""), .keysOpened = both};
         QTest::newRow("a path with blanks starts exactly the file it names")
-            << text(blanks) << Lookup() << none << Paths{blanks, R"(C:\Program.exe)", R"(C:\Program)"} << firstOnly
-            << none << Paths{blanks};
+            << SystemInformationCase{.first = text(blanks),
+                                     .programs = {blanks, R"(C:\Program.exe)", R"(C:\Program)"},
+                                     .keysOpened = firstOnly, .started = {blanks}};
         QTest::newRow("a path in the ANSI code page starts byte for byte")
-            << text(ansi) << Lookup() << none << Paths{ansi} << firstOnly << none << Paths{ansi};
+            << SystemInformationCase{.first = text(ansi), .programs = {ansi}, .keysOpened = firstOnly,
+                                     .started = {ansi}};
         QTest::newRow("a start the system refuses fails")
-            << text(tool) << text(folder) << Paths{candidate} << Paths{candidate} << firstOnly << none << none;
+            << SystemInformationCase{.first = text(tool), .second = text(folder), .files = {candidate},
+                                     .programs = {candidate}, .keysOpened = firstOnly};
     }
 
     void systemInformationStartsAsFound()
     {
-        QFETCH(Lookup, first);
-        QFETCH(Lookup, second);
-        QFETCH(Paths, files);
-        QFETCH(Paths, programs);
-        QFETCH(Paths, keysOpened);
-        QFETCH(Paths, tested);
-        QFETCH(Paths, started);
-
+        QFETCH(SystemInformationCase, given);
         TestRig rig;
-        if (first)
-            rig.store.set(firstKey, "PATH", first->type, first->bytes);
-        if (second)
-            rig.store.set(secondKey, "MSINFO", second->type, second->bytes);
-        rig.launcher.files.insert(files.begin(), files.end());
-        rig.launcher.programs.insert(programs.begin(), programs.end());
+        if (given.first)
+            rig.store.set(firstKey, "PATH", given.first->type, given.first->bytes);
+        if (given.second)
+            rig.store.set(secondKey, "MSINFO", given.second->type, given.second->bytes);
+        rig.launcher.files.insert(given.files.begin(), given.files.end());
+        rig.launcher.programs.insert(given.programs.begin(), given.programs.end());
 
         button(rig.windows.show<frmAbout>(), "cmdSysInfo")->click();
 
-        QCOMPARE(rig.store.opened, keysOpened);
-        QCOMPARE(rig.store.accessAsked, std::vector<std::uint32_t>(keysOpened.size(), 0x20019));
+        QCOMPARE(rig.store.opened, given.keysOpened);
+        QCOMPARE(rig.store.accessAsked, std::vector<std::uint32_t>(given.keysOpened.size(), 0x20019));
         QVERIFY(rig.store.allKeysClosed());
-        QCOMPARE(rig.launcher.tested, tested);
-        QCOMPARE(rig.launcher.started, started);
-        QCOMPARE(rig.messages.shown, started.empty() ? QStringList{unavailable} : QStringList{});
+        QCOMPARE(rig.launcher.tested, given.tested);
+        QCOMPARE(rig.launcher.started, given.started);
+        QCOMPARE(rig.messages.shown, given.started.empty() ? QStringList{unavailable} : QStringList{});
     }
 
     // The window reads a number as "&h" and its hex digits, most significant first, and takes that for the path.
