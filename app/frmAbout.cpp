@@ -17,6 +17,8 @@
 #include <exception>
 #include <utility>
 
+namespace app {
+
 namespace {
 
 // Store text is in the ANSI code page, one byte one character; Latin-1 keeps every byte as it is.
@@ -36,7 +38,7 @@ QLabel *label(QWidget *parent)
     auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    setLayoutColors(label, systemColor::buttonFace, systemColor::buttonText);
+    widgets::setLayoutColors(label, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
     return label;
 }
 
@@ -44,7 +46,7 @@ constexpr quint32 black = 0x00000000;
 
 } // namespace
 
-frmAbout::frmAbout(Messages &messages, SystemStore &store, Launcher &launcher)
+frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platform::Launcher &launcher)
     : m_messages(messages)
     , m_store(store)
     , m_launcher(launcher)
@@ -52,19 +54,19 @@ frmAbout::frmAbout(Messages &messages, SystemStore &store, Launcher &launcher)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Acerca del autor"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(5730, 3555));
-    setFont(windowFont());
-    setWindowIcon(iconOf(WindowIcon::About));
+    setFixedSize(widgets::twipsSize(5730, 3555));
+    setFont(widgets::windowFont());
+    setWindowIcon(resources::iconOf(resources::WindowIcon::About));
     keepOutOfTaskBar(this);
 
-    cmdOK = new WrappingButton(QString(), this);
-    cmdSysInfo = new WrappingButton(QString(), this);
+    cmdOK = new widgets::WrappingButton(QString(), this);
+    cmdSysInfo = new widgets::WrappingButton(QString(), this);
     Label1 = label(this);
     lblTitle = label(this);
     lblVersion = label(this);
     lblDescription = label(this);
     lblDisclaimer = label(this);
-    const LayoutRow rows[] = {
+    const widgets::LayoutRow rows[] = {
         // control, name, caption, {Left, Top, Width, Height}
         {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
         {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
@@ -75,17 +77,19 @@ frmAbout::frmAbout(Messages &messages, SystemStore &store, Launcher &launcher)
                          "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}},
         {lblDisclaimer, "lblDisclaimer", "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
     };
-    for (const LayoutRow &row : rows)
-        place(row);
+    for (const widgets::LayoutRow &row : rows)
+        widgets::place(row);
     // The white line lies under the grey one and shows below it: an etched separator.
-    Line1[0] = new DrawnLine(this, twipsPoint(105, 2400), twipsPoint(5654, 2400), QColor(0xFF, 0xFF, 0xFF), 2);
-    Line1[1] = new DrawnLine(this, twipsPoint(90, 2400), twipsPoint(5654, 2400), QColor(0x80, 0x80, 0x80), 1);
+    Line1[0] = new widgets::DrawnLine(this, widgets::twipsPoint(105, 2400), widgets::twipsPoint(5654, 2400),
+                                      QColor(0xFF, 0xFF, 0xFF), 2);
+    Line1[1] = new widgets::DrawnLine(this, widgets::twipsPoint(90, 2400), widgets::twipsPoint(5654, 2400),
+                                      QColor(0x80, 0x80, 0x80), 1);
     for (std::size_t i = 0; i < Line1.size(); ++i)
         Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
 
-    Label1->setFont(layoutFont(QStringLiteral("Times New Roman"), 36));
+    Label1->setFont(widgets::layoutFont(QStringLiteral("Times New Roman"), 36));
     for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})
-        setLayoutColors(label, systemColor::buttonFace, black);
+        widgets::setLayoutColors(label, widgets::systemColor::buttonFace, black);
 
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, cmdSysInfo);
@@ -124,10 +128,10 @@ void frmAbout::StartSysInfo()
 std::optional<QString> frmAbout::sysInfoPath()
 {
     QString path;
-    if (GetKeyValue(store::localMachine, QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)"),
+    if (GetKeyValue(platform::store::localMachine, QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)"),
                     QStringLiteral("PATH"), path))
         return path;
-    if (!GetKeyValue(store::localMachine, QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools Location)"),
+    if (!GetKeyValue(platform::store::localMachine, QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools Location)"),
                      QStringLiteral("MSINFO"), path))
         return std::nullopt;
     const QString candidate = path + QStringLiteral(R"(\MSINFO32.EXE)");
@@ -139,7 +143,9 @@ std::optional<QString> frmAbout::sysInfoPath()
 bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef, QString &KeyVal)
 {
     std::string value = bytes(KeyVal);
-    const bool read = readKeyValue(m_store, KeyRoot, bytes(KeyName), bytes(SubKeyRef), value);
+    const bool read = platform::readKeyValue(m_store, KeyRoot, bytes(KeyName), bytes(SubKeyRef), value);
     KeyVal = text(value);
     return read;
 }
+
+} // namespace app

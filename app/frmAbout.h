@@ -7,12 +7,23 @@
 #include <cstdint>
 #include <optional>
 
-class DrawnLine;
 class QLabel;
 class QPushButton;
-class Launcher;
+
+namespace game {
 class Messages;
+}
+
+namespace platform {
+class Launcher;
 class SystemStore;
+}
+
+namespace widgets {
+class DrawnLine;
+}
+
+namespace app {
 
 // The about window: the program's title, version and thanks, and a button that starts the
 // system's own information tool.
@@ -21,7 +32,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    frmAbout(Messages &messages, SystemStore &store, Launcher &launcher);
+    frmAbout(game::Messages &messages, platform::SystemStore &store, platform::Launcher &launcher);
 
     // Esc and the title-bar close button press "OK".
     void reject() override;
@@ -40,9 +51,9 @@ private:
 
     std::optional<QString> sysInfoPath();
 
-    Messages &m_messages;
-    SystemStore &m_store;
-    Launcher &m_launcher;
+    game::Messages &m_messages;
+    platform::SystemStore &m_store;
+    platform::Launcher &m_launcher;
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
     QLabel *Label1;
@@ -50,5 +61,7 @@ private:
     QLabel *lblVersion;
     QLabel *lblDescription;
     QLabel *lblDisclaimer;
-    std::array<DrawnLine *, 2> Line1{};
+    std::array<widgets::DrawnLine *, 2> Line1{};
 };
+
+} // namespace app

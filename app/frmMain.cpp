@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace app {
+
 namespace {
 
 // The mode window is a dialog to a screen reader too, which then reads its welcome line as
@@ -24,26 +26,26 @@ QAccessibleInterface *modeWindowAccessible(const QString &className, QObject *ob
 
 } // namespace
 
-frmMain::frmMain(Navigator &navigator)
+frmMain::frmMain(game::Navigator &navigator)
     : m_navigator(navigator)
 {
     static const bool installed = (QAccessible::installFactory(modeWindowAccessible), true);
     Q_UNUSED(installed);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Bolmira Quenvex"));
-    setWindowIcon(iconOf(WindowIcon::Main));
+    setWindowIcon(resources::iconOf(resources::WindowIcon::Main));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(4680, 3195));
-    setFont(windowFont());
+    setFixedSize(widgets::twipsSize(4680, 3195));
+    setFont(widgets::windowFont());
 
     Label1 = new QLabel(this);
     imgLogo = new QLabel(this);
     // In tab order.
-    cmdUnoUno = new WrappingButton(QString(), this);
-    cmdVsMaquina = new WrappingButton(QString(), this);
-    Command1 = new WrappingButton(QString(), this);
-    const LayoutRow rows[] = {
+    cmdUnoUno = new widgets::WrappingButton(QString(), this);
+    cmdVsMaquina = new widgets::WrappingButton(QString(), this);
+    Command1 = new widgets::WrappingButton(QString(), this);
+    const widgets::LayoutRow rows[] = {
         // control, name, caption, {Left, Top, Width, Height}
         {Label1, "Label1", "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}},
         {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
@@ -51,13 +53,13 @@ frmMain::frmMain(Navigator &navigator)
         {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
         {Command1, "Command1", "Salir", {3120, 2160, 1215, 375}},
     };
-    for (const LayoutRow &row : rows)
-        place(row);
+    for (const widgets::LayoutRow &row : rows)
+        widgets::place(row);
 
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setLayoutColors(Label1, systemColor::buttonFace, systemColor::buttonText);
-    imgLogo->setPixmap(logoPicture());
+    widgets::setLayoutColors(Label1, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
+    imgLogo->setPixmap(resources::logoPicture());
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
     // Enter presses the button that has the focus, as Space does.
@@ -78,3 +80,5 @@ frmMain::frmMain(Navigator &navigator)
     keepOutOfTaskBar(this);
     cmdUnoUno->setFocus();
 }
+
+} // namespace app

@@ -4,7 +4,12 @@
 
 class QLabel;
 class QPushButton;
+
+namespace game {
 class Navigator;
+}
+
+namespace app {
 
 // The mode selection: two players on one computer, or the user against the computer.
 class frmMain : public QWidget
@@ -12,13 +17,15 @@ class frmMain : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmMain(Navigator &navigator);
+    explicit frmMain(game::Navigator &navigator);
 
 private:
-    Navigator &m_navigator;
+    game::Navigator &m_navigator;
     QLabel *Label1;
     QLabel *imgLogo;
     QPushButton *cmdUnoUno;
     QPushButton *cmdVsMaquina;
     QPushButton *Command1;
 };
+
+} // namespace app

@@ -14,6 +14,8 @@
 
 #include <utility>
 
+namespace app {
+
 namespace {
 
 constexpr quint32 purple = 0x00800080;
@@ -28,7 +30,7 @@ struct LabelStyle {
 
 QFont arial(qreal points, int weight = 400)
 {
-    return layoutFont(QStringLiteral("Arial"), points, weight);
+    return widgets::layoutFont(QStringLiteral("Arial"), points, weight);
 }
 
 // Call it once the label has its caption and its rectangle.
@@ -36,22 +38,22 @@ void styleLabel(const LabelStyle &row)
 {
     row.label->setAlignment(row.alignment | Qt::AlignTop);
     row.label->setFont(row.font);
-    setLayoutColors(row.label, darkGreen, systemColor::highlightText);
+    widgets::setLayoutColors(row.label, darkGreen, widgets::systemColor::highlightText);
     if (row.sizeFollowsCaption)
-        fitToCaption(row.label);
+        widgets::fitToCaption(row.label);
 }
 
 } // namespace
 
-frmSplash::frmSplash(Navigator &navigator)
+frmSplash::frmSplash(game::Navigator &navigator)
     : m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A splash window: no frame, no title bar, and the desktop keeps it out of its task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setFixedSize(twipsSize(7260, 4635));
-    setFont(windowFont());
-    setLayoutColors(this, purple, systemColor::buttonText);
+    setFixedSize(widgets::twipsSize(7260, 4635));
+    setFont(widgets::windowFont());
+    widgets::setLayoutColors(this, purple, widgets::systemColor::buttonText);
     setFocusPolicy(Qt::StrongFocus);
     // The splash has no caption; a screen reader still names it.
     setAccessibleName(QStringLiteral("Bolmira"));
@@ -61,7 +63,7 @@ frmSplash::frmSplash(Navigator &navigator)
     for (QLabel **label : {&lblLicenseTo, &lblCompanyProduct, &lblProductName, &lblPlatform, &lblVersion,
                            &lblCopyright, &lblCompany, &lblWarning})
         *label = new QLabel(Frame1);
-    const LayoutRow rows[] = {
+    const widgets::LayoutRow rows[] = {
         // control, name, caption, {Left, Top, Width, Height}; all but Frame1 lie inside Frame1
         {Frame1, "Frame1", nullptr, {120, 60, 7080, 4515}},
         {imgLogo, "imgLogo", nullptr, {360, 795, 1455, 1545}},
@@ -75,19 +77,19 @@ frmSplash::frmSplash(Navigator &navigator)
         {lblWarning, "lblWarning", "Advertencia: este programa está protegido por las leyes de derechos de autor.",
          {240, 3660, 6735, 195}},
     };
-    for (const LayoutRow &row : rows)
-        place(row);
+    for (const widgets::LayoutRow &row : rows)
+        widgets::place(row);
 
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setLayoutColors(Frame1, darkGreen, systemColor::buttonText);
-    imgLogo->setPixmap(logoPicture());
+    widgets::setLayoutColors(Frame1, darkGreen, widgets::systemColor::buttonText);
+    imgLogo->setPixmap(resources::logoPicture());
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
     const LabelStyle styles[] = {
         // label, alignment, size follows caption, font
         {lblLicenseTo, Qt::AlignRight, false, arial(8.25)},
         {lblCompanyProduct, Qt::AlignLeft, true, arial(18, 700)},
-        {lblProductName, Qt::AlignLeft, true, layoutFont(QStringLiteral("Verdana"), 27.75, 700)},
+        {lblProductName, Qt::AlignLeft, true, widgets::layoutFont(QStringLiteral("Verdana"), 27.75, 700)},
         {lblPlatform, Qt::AlignRight, true, arial(12, 700)},
         {lblVersion, Qt::AlignRight, true, arial(12, 700)},
         {lblCopyright, Qt::AlignLeft, false, arial(8.25)},
@@ -111,7 +113,7 @@ frmSplash::frmSplash(Navigator &navigator)
 void frmSplash::load()
 {
     lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision));
-    fitToCaption(lblVersion);
+    widgets::fitToCaption(lblVersion);
 }
 
 void frmSplash::tick()
@@ -133,3 +135,5 @@ void frmSplash::keyPressEvent(QKeyEvent *event)
     if (!event->text().isEmpty())
         close();
 }
+
+} // namespace app

@@ -5,7 +5,12 @@
 class QFrame;
 class QLabel;
 class QTimer;
+
+namespace game {
 class Navigator;
+}
+
+namespace app {
 
 // The start-up window: gives way to the mode selection after 1500 ms, or ends the
 // program when a key that types a character is pressed.
@@ -14,7 +19,7 @@ class frmSplash : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmSplash(Navigator &navigator);
+    explicit frmSplash(game::Navigator &navigator);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -24,7 +29,7 @@ private:
     void load();
     void tick();
 
-    Navigator &m_navigator;
+    game::Navigator &m_navigator;
     QFrame *Frame1;
     QLabel *imgLogo;
     QLabel *lblLicenseTo;
@@ -37,3 +42,5 @@ private:
     QLabel *lblWarning;
     QTimer *Timer1;
 };
+
+} // namespace app

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace app {
+
 namespace {
 
 std::unique_ptr<QMessageBox> create(const QString &text)
@@ -37,3 +39,5 @@ void MessageBoxes::show(const QString &text)
 {
     create(text)->exec();
 }
+
+} // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace app {
+
 // Ends the program.
 class ProgramEnd
 {
@@ -14,3 +16,5 @@ class QuitApplication : public ProgramEnd
 public:
     void end() override;
 };
+
+} // namespace app

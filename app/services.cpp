@@ -1,11 +1,15 @@
 #include "app/services.h"
 
+namespace app {
+
 Services::Services()
     : Services(m_messageBoxes, m_quit)
 {
 }
 
-Services::Services(Messages &messages, ProgramEnd &programEnd)
+Services::Services(game::Messages &messages, ProgramEnd &programEnd)
     : m_windows(messages, programEnd, m_store, m_launcher)
 {
 }
+
+} // namespace app

@@ -6,6 +6,8 @@
 #include "platform/launcher.h"
 #include "platform/nativestore.h"
 
+namespace app {
+
 // The machine's services wired to the window rules, which hand them to the windows: the one
 // wiring of the program, which the benchmark programs share.
 class Services
@@ -14,14 +16,16 @@ public:
     // The program's message box and end.
     Services();
     // In their place `messages` and `programEnd`, which outlive the services.
-    Services(Messages &messages, ProgramEnd &programEnd);
+    Services(game::Messages &messages, ProgramEnd &programEnd);
 
     WindowRules &windows() { return m_windows; }
 
 private:
     MessageBoxes m_messageBoxes;
     QuitApplication m_quit;
-    NativeStore m_store;
-    NativeLauncher m_launcher;
+    platform::NativeStore m_store;
+    platform::NativeLauncher m_launcher;
     WindowRules m_windows;
 };
+
+} // namespace app

@@ -7,6 +7,8 @@
 class QObject;
 class QWidget;
 
+namespace app {
+
 // What the program asks of the X window manager beyond what Qt offers. On any other
 // platform (Wayland, offscreen), or in a build without xcb, both do nothing.
 
@@ -18,3 +20,5 @@ void keepOutOfTaskBar(QWidget *window);
 // taken the new frame in; Qt itself sends the window no event for it. Watches as long as
 // `owner` lives.
 void watchFrameChanges(QObject *owner, std::function<void(WId window)> changed);
+
+} // namespace app

@@ -1,5 +1,7 @@
 #include "app/windowmanager.h"
 
+namespace app {
+
 void keepOutOfTaskBar(QWidget *)
 {
 }
@@ -7,3 +9,5 @@ void keepOutOfTaskBar(QWidget *)
 void watchFrameChanges(QObject *, std::function<void(WId)>)
 {
 }
+
+} // namespace app

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace app {
+
 namespace {
 
 // The program's connection to the X server; none on any other platform.
@@ -116,3 +118,5 @@ void watchFrameChanges(QObject *owner, std::function<void(WId)> changed)
         return;
     new FrameNotices(owner, x, std::move(changed));
 }
+
+} // namespace app

@@ -12,8 +12,10 @@
 #include <QScreen>
 #include <QWindow>
 
-WindowRules::WindowRules(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
-                         FractionSources fractionSources)
+namespace app {
+
+WindowRules::WindowRules(game::Messages &messages, ProgramEnd &programEnd, platform::SystemStore &store,
+                         platform::Launcher &launcher, FractionSources fractionSources)
     : m_messages(messages)
     , m_programEnd(programEnd)
     , m_store(store)
@@ -39,16 +41,16 @@ frmAbout *WindowRules::create<frmAbout>()
 }
 
 template <>
-frmUnoVsUno *WindowRules::create<frmUnoVsUno>()
+game::frmUnoVsUno *WindowRules::create<game::frmUnoVsUno>()
 {
-    return new frmUnoVsUno(*this, m_messages);
+    return new game::frmUnoVsUno(*this, m_messages);
 }
 
 template <>
-frmVSMaquina *WindowRules::create<frmVSMaquina>()
+versus::frmVSMaquina *WindowRules::create<versus::frmVSMaquina>()
 {
-    m_versusFractions = m_fractionSources ? m_fractionSources() : std::make_unique<RandomFractions>();
-    return new frmVSMaquina(*this, m_messages, *m_versusFractions);
+    m_versusFractions = m_fractionSources ? m_fractionSources() : std::make_unique<players::RandomFractions>();
+    return new versus::frmVSMaquina(*this, m_messages, *m_versusFractions);
 }
 
 void WindowRules::showModeSelection()
@@ -63,12 +65,12 @@ void WindowRules::showAbout()
 
 void WindowRules::showTwoPlayer()
 {
-    show<frmUnoVsUno>();
+    show<game::frmUnoVsUno>();
 }
 
 void WindowRules::showVersus()
 {
-    show<frmVSMaquina>();
+    show<versus::frmVSMaquina>();
 }
 
 void WindowRules::endProgram()
@@ -162,3 +164,5 @@ void WindowRules::endIfNoWindowIsOpen()
     }
     endProgram();
 }
+
+} // namespace app

@@ -16,26 +16,37 @@
 #include <typeindex>
 #include <unordered_map>
 
+namespace game {
+class frmUnoVsUno;
+}
+
+namespace platform {
 class Launcher;
 class SystemStore;
-class frmAbout;
-class frmUnoVsUno;
+}
+
+namespace versus {
 class frmVSMaquina;
+}
+
+namespace app {
+
+class frmAbout;
 
 // The window rules: one instance per window class, created the first time it is
 // shown, shown modeless and without an owner, brought to the front when shown again.
 // The program ends when, after the running handler has returned, no window is open.
-class WindowRules : public QObject, public Navigator
+class WindowRules : public QObject, public game::Navigator
 {
     Q_OBJECT
 
 public:
     // Makes the fraction source of a computer window as it loads.
-    using FractionSources = std::function<std::unique_ptr<FractionSource>()>;
+    using FractionSources = std::function<std::unique_ptr<players::FractionSource>()>;
 
     // Without `fractionSources` each computer window draws from the program's generator.
-    WindowRules(Messages &messages, ProgramEnd &programEnd, SystemStore &store, Launcher &launcher,
-                FractionSources fractionSources = {});
+    WindowRules(game::Messages &messages, ProgramEnd &programEnd, platform::SystemStore &store,
+                platform::Launcher &launcher, FractionSources fractionSources = {});
     ~WindowRules() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
@@ -85,12 +96,12 @@ private:
     void endIfNoWindowIsOpen();
     void forgetIfClosing(QWidget *window);
 
-    Messages &m_messages;
+    game::Messages &m_messages;
     ProgramEnd &m_programEnd;
-    SystemStore &m_store;
-    Launcher &m_launcher;
+    platform::SystemStore &m_store;
+    platform::Launcher &m_launcher;
     FractionSources m_fractionSources;
-    std::unique_ptr<FractionSource> m_versusFractions;
+    std::unique_ptr<players::FractionSource> m_versusFractions;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
     // The windows on their first showing, with the frame they were last centred with.
     QHash<QObject *, QMargins> m_placing;
@@ -100,6 +111,8 @@ private:
 template <>
 frmAbout *WindowRules::create<frmAbout>();
 template <>
-frmUnoVsUno *WindowRules::create<frmUnoVsUno>();
+game::frmUnoVsUno *WindowRules::create<game::frmUnoVsUno>();
 template <>
-frmVSMaquina *WindowRules::create<frmVSMaquina>();
+versus::frmVSMaquina *WindowRules::create<versus::frmVSMaquina>();
+
+} // namespace app

@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
-    Services services;
-    afterFirstFrame(&services.windows().show<frmUnoVsUno>(), [] {
+    app::Services services;
+    afterFirstFrame(&services.windows().show<game::frmUnoVsUno>(), [] {
         std::puts("ready");
         std::fflush(stdout);
     });

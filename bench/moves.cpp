@@ -21,13 +21,13 @@
 namespace {
 
 // A win is announced and scored as usual; the box is closed at once.
-class ClosedMessages : public Messages
+class ClosedMessages : public game::Messages
 {
 public:
     void show(const QString &) override {}
 };
 
-class NoProgramEnd : public ProgramEnd
+class NoProgramEnd : public app::ProgramEnd
 {
 public:
     void end() override {}
@@ -51,16 +51,16 @@ const Road roads[] = {
 
 constexpr int repetitions = 2001;
 
-int crosses(const Board &board)
+int crosses(const rules::Board &board)
 {
-    return static_cast<int>(std::ranges::count(board, Mark::Cross));
+    return static_cast<int>(std::ranges::count(board, rules::Mark::Cross));
 }
 
 // The tick's duration; a negative one when it did not place exactly one "X".
-double microsecondsOfOneTick(frmVSMaquina &window, const Road &road)
+double microsecondsOfOneTick(versus::frmVSMaquina &window, const Road &road)
 {
     restartButton(window)->click();
-    const Board arranged = boardFromString(road.board);
+    const rules::Board arranged = rules::boardFromString(road.board);
     for (int i = 0; i < 9; ++i)
         cell(window, i)->setText(text(arranged[i]));
     // The repaints of this set-up are not the move's.
@@ -82,8 +82,8 @@ int main(int argc, char *argv[])
 
     ClosedMessages messages;
     NoProgramEnd programEnd;
-    Services services(messages, programEnd);
-    frmVSMaquina &window = services.windows().show<frmVSMaquina>();
+    app::Services services(messages, programEnd);
+    versus::frmVSMaquina &window = services.windows().show<versus::frmVSMaquina>();
     userStarts(window)->setChecked(true);
     QCoreApplication::processEvents();
 

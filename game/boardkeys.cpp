@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 namespace {
 
 // The keypad's top row is 7 8 9 and its bottom row 1 2 3.
@@ -39,13 +41,13 @@ bool isArrow(int key)
 
 } // namespace
 
-BoardKeys::BoardKeys(const std::array<BoardCell *, 9> &cells, QWidget *window)
+BoardKeys::BoardKeys(const std::array<widgets::BoardCell *, 9> &cells, QWidget *window)
     : QObject(window)
     , m_window(window)
     , m_cells(cells)
 {
     // Only the cell the board is entered on is a tab stop; a click never moves the focus.
-    for (BoardCell *cell : m_cells) {
+    for (widgets::BoardCell *cell : m_cells) {
         cell->setFocusPolicy(Qt::NoFocus);
         cell->installEventFilter(this);
     }
@@ -59,7 +61,7 @@ void BoardKeys::followTabStop(QWidget *last)
     // Qt orders only controls that take the focus.
     std::array<Qt::FocusPolicy, 9> policies;
     std::ranges::transform(m_cells, policies.begin(), [](QWidget *cell) { return cell->focusPolicy(); });
-    for (BoardCell *cell : m_cells)
+    for (widgets::BoardCell *cell : m_cells)
         cell->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(last, m_cells[0]);
     for (std::size_t i = 1; i < m_cells.size(); ++i)
@@ -98,9 +100,11 @@ bool BoardKeys::playDigit(const QKeyEvent &key)
 
 void BoardKeys::moveFocus(int cell)
 {
-    BoardCell *from = m_cells[m_current];
+    widgets::BoardCell *from = m_cells[m_current];
     m_cells[cell]->setFocusPolicy(Qt::TabFocus);
     m_cells[cell]->setFocus(Qt::OtherFocusReason);
     from->setFocusPolicy(Qt::NoFocus);
     m_current = cell;
 }
+
+} // namespace game

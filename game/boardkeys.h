@@ -4,9 +4,14 @@
 
 #include <array>
 
-class BoardCell;
 class QKeyEvent;
 class QWidget;
+
+namespace widgets {
+class BoardCell;
+}
+
+namespace game {
 
 // Plays a board of nine cells from the keyboard. The board is one tab stop, entered on the
 // cell that last had the focus; the arrows move among its cells without wrapping. From
@@ -18,7 +23,7 @@ class BoardKeys : public QObject
 
 public:
     // `cells` in reading order.
-    BoardKeys(const std::array<BoardCell *, 9> &cells, QWidget *window);
+    BoardKeys(const std::array<widgets::BoardCell *, 9> &cells, QWidget *window);
 
     // Makes the board the tab stop that follows `last`.
     void followTabStop(QWidget *last);
@@ -31,6 +36,8 @@ private:
     void moveFocus(int cell);
 
     QWidget *m_window;
-    std::array<BoardCell *, 9> m_cells;
+    std::array<widgets::BoardCell *, 9> m_cells;
     int m_current = 0;
 };
+
+} // namespace game

@@ -4,6 +4,8 @@
 #include "resources/pictures.h"
 #include "widgets/boardcell.h"
 
+namespace game {
+
 namespace {
 
 const GameWindowLayout twoPlayerLayout = {
@@ -20,26 +22,26 @@ const GameWindowLayout twoPlayerLayout = {
 frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
     : GameWindow(navigator, messages, twoPlayerLayout)
 {
-    setWindowIcon(iconOf(WindowIcon::UnoVsUno));
+    setWindowIcon(resources::iconOf(resources::WindowIcon::UnoVsUno));
 }
 
 void frmUnoVsUno::restart()
 {
     gameOver = false;
-    for (BoardCell *cell : lbl)
+    for (widgets::BoardCell *cell : lbl)
         cell->clear();
-    markGrid.fill(Mark::None);
+    markGrid.fill(rules::Mark::None);
 }
 
 void frmUnoVsUno::cellClicked(int index)
 {
     if (gameOver) {
-        m_messages.show(restartReminder());
+        m_messages.show(rules::restartReminder());
         return;
     }
     if (lbl[index]->text().isEmpty()) {
-        const Mark mark = circleTurn ? Mark::Circle : Mark::Cross;
-        lbl[index]->setText(text(mark));
+        const rules::Mark mark = circleTurn ? rules::Mark::Circle : rules::Mark::Cross;
+        lbl[index]->setText(rules::text(mark));
         markGrid[index] = mark;
         circleTurn = !circleTurn;
     }
@@ -49,7 +51,9 @@ void frmUnoVsUno::cellClicked(int index)
 // Rows and columns come from the grid, the diagonals from the captions.
 void frmUnoVsUno::checkResult()
 {
-    const Mark winner = lineScan(markGrid, captions());
-    if (winner != Mark::None)
+    const rules::Mark winner = rules::lineScan(markGrid, captions());
+    if (winner != rules::Mark::None)
         announceWin(winner);
 }
+
+} // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/gamewindow.h"
 
+namespace game {
+
 // Two people play on one computer, the cross and the circle taking turns.
 class frmUnoVsUno : public GameWindow
 {
@@ -18,5 +20,7 @@ private:
     // The mark due next; a restart leaves it alone, so the loser opens the next game.
     bool circleTurn = false;
     // Mirrors the cells' captions; the result check reads its rows and columns.
-    Board markGrid{};
+    rules::Board markGrid{};
 };
+
+} // namespace game

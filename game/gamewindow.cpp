@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+namespace game {
+
 namespace {
 
 // Cell i lies in row i / 3 and column i % 3; the width of lbl(0) is the window's own.
@@ -48,20 +50,20 @@ QRect cellSquare(int i)
     const int columns[] = {lowerLine.x1, leftLine.x1, rightLine.x1, lowerLine.x2};
     const int rows[] = {leftLine.y1, upperLine.y1, lowerLine.y1, leftLine.y2};
     const int column = i % 3, row = i / 3;
-    return QRect(twipsPoint(columns[column], rows[row]),
-                 twipsPoint(columns[column + 1], rows[row + 1]) - QPoint(1, 1));
+    return QRect(widgets::twipsPoint(columns[column], rows[row]),
+                 widgets::twipsPoint(columns[column + 1], rows[row + 1]) - QPoint(1, 1));
 }
 
 QFont tahoma()
 {
-    return layoutFont(QStringLiteral("Tahoma"), 15.75);
+    return widgets::layoutFont(QStringLiteral("Tahoma"), 15.75);
 }
 
 void styleLabel(QLabel *label, const QFont &font, Qt::Alignment alignment)
 {
     label->setFont(font);
     label->setAlignment(alignment);
-    setLayoutColors(label, systemColor::buttonFace, systemColor::buttonText);
+    widgets::setLayoutColors(label, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
 }
 
 } // namespace
@@ -73,11 +75,11 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     setWindowTitle(QStringLiteral("Bolmira!!!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
-    setLayoutColors(this, systemColor::buttonFace, systemColor::buttonText);
+    setFont(widgets::windowFont());
+    widgets::setLayoutColors(this, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
 
     auto *client = new QWidget(this);
-    client->setFixedSize(twipsSize(layout.client.width(), layout.client.height()));
+    client->setFixedSize(widgets::twipsSize(layout.client.width(), layout.client.height()));
     setCentralWidget(client);
     // The window is as large as its menu bar and client area, and the user cannot resize it.
     QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -87,9 +89,9 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
         if (i == 0)
             twips.setWidth(layout.firstCellWidth);
         const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
-        lbl[i] = new BoardCell(where, QStringLiteral("vacía"), client);
+        lbl[i] = new widgets::BoardCell(where, QStringLiteral("vacía"), client);
         const QByteArray name = QStringLiteral("lbl(%1)").arg(i).toLatin1();
-        place({lbl[i], name.constData(), "", twips});
+        widgets::place({lbl[i], name.constData(), "", twips});
         lbl[i]->setSquare(cellSquare(i));
         styleLabel(lbl[i], tahoma(), Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -97,12 +99,12 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     Label2 = new QLabel(client);
     Label3 = new QLabel(client);
     // A blank score reads as none won.
-    lblX = new ValueLabel(QStringLiteral("Puntos de la cruz"), QStringLiteral("0"), client);
-    lblO = new ValueLabel(QStringLiteral("Puntos del círculo"), QStringLiteral("0"), client);
+    lblX = new widgets::ValueLabel(QStringLiteral("Puntos de la cruz"), QStringLiteral("0"), client);
+    lblO = new widgets::ValueLabel(QStringLiteral("Puntos del círculo"), QStringLiteral("0"), client);
     Label1 = new QLabel(client);
-    cmdReiniciar = new WrappingButton(QString(), client);
-    Command1 = new WrappingButton(QString(), client);
-    const LayoutRow rows[] = {
+    cmdReiniciar = new widgets::WrappingButton(QString(), client);
+    Command1 = new widgets::WrappingButton(QString(), client);
+    const widgets::LayoutRow rows[] = {
         // control, name, caption, {Left, Top, Width, Height}
         {Label2, "Label2", "X", {120, 360, 255, 375}},
         {Label3, "Label3", "O", {600, 360, 255, 375}},
@@ -112,13 +114,13 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
         {cmdReiniciar, "cmdReiniciar", "Jugar de nuevo", {3120, 360, 975, 495}},
         {Command1, "Command1", layout.switchCaption, layout.switchButton},
     };
-    for (const LayoutRow &row : rows)
-        place(row);
+    for (const widgets::LayoutRow &row : rows)
+        widgets::place(row);
     styleLabel(Label2, tahoma(), Qt::AlignLeft | Qt::AlignTop);
     styleLabel(Label3, tahoma(), Qt::AlignLeft | Qt::AlignTop);
-    styleLabel(lblX, windowFont(), Qt::AlignLeft | Qt::AlignTop);
-    styleLabel(lblO, windowFont(), Qt::AlignLeft | Qt::AlignTop);
-    styleLabel(Label1, layoutFont(QStringLiteral("IceAgeD"), 12), Qt::AlignHCenter | Qt::AlignTop);
+    styleLabel(lblX, widgets::windowFont(), Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(lblO, widgets::windowFont(), Qt::AlignLeft | Qt::AlignTop);
+    styleLabel(Label1, widgets::layoutFont(QStringLiteral("IceAgeD"), 12), Qt::AlignHCenter | Qt::AlignTop);
     // Enter presses the button that has the focus, as Space does.
     cmdReiniciar->setAutoDefault(true);
     Command1->setAutoDefault(true);
@@ -127,17 +129,17 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     boardKeys->followTabStop(Command1);
 
     // Every new mark and score is spoken, whoever made it and wherever the focus is.
-    auto *announcer = new Announcer(client);
-    for (ValueLabel *cell : lbl)
-        connect(cell, &ValueLabel::valueSet, announcer, &Announcer::announce);
-    for (ValueLabel *score : {lblX, lblO})
-        connect(score, &ValueLabel::valueSet, announcer, &Announcer::announce);
+    auto *announcer = new widgets::Announcer(client);
+    for (widgets::ValueLabel *cell : lbl)
+        connect(cell, &widgets::ValueLabel::valueSet, announcer, &widgets::Announcer::announce);
+    for (widgets::ValueLabel *score : {lblX, lblO})
+        connect(score, &widgets::ValueLabel::valueSet, announcer, &widgets::Announcer::announce);
 
     // Drawn last, so the lines lie over the cells they border.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineEnds &e = lineEnds[i];
-        lines[i] = new DrawnLine(client, twipsPoint(e.x1, e.y1), twipsPoint(e.x2, e.y2),
-                                 layoutColor(systemColor::windowText));
+        lines[i] = new widgets::DrawnLine(client, widgets::twipsPoint(e.x1, e.y1), widgets::twipsPoint(e.x2, e.y2),
+                                          widgets::layoutColor(widgets::systemColor::windowText));
         lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     }
 
@@ -150,7 +152,7 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     mnuAbout->setShortcut(Qt::Key_F1);
 
     for (int i = 0; i < 9; ++i)
-        connect(lbl[i], &BoardCell::clicked, this, [this, i] { cellClicked(i); });
+        connect(lbl[i], &widgets::BoardCell::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, [this] { restart(); });
     connect(mnuAgain, &QAction::triggered, this, [this] { restart(); });
     connect(Command1, &QPushButton::clicked, this, [this, switchTo = layout.switchTo] { (m_navigator.*switchTo)(); });
@@ -174,19 +176,19 @@ QAction *GameWindow::item(QMenu *menu, const QString &text, const char *name)
     return added;
 }
 
-Board GameWindow::captions() const
+rules::Board GameWindow::captions() const
 {
-    Board board{};
+    rules::Board board{};
     for (int i = 0; i < 9; ++i)
-        board[i] = markFromText(lbl[i]->text());
+        board[i] = rules::markFromText(lbl[i]->text());
     return board;
 }
 
-void GameWindow::announceWin(Mark winner)
+void GameWindow::announceWin(rules::Mark winner)
 {
     gameOver = true;
     m_messages.show(winMessage(winner));
-    if (winner == Mark::Cross)
+    if (winner == rules::Mark::Cross)
         AddPointX();
     else
         AddPointO();
@@ -194,10 +196,12 @@ void GameWindow::announceWin(Mark winner)
 
 void GameWindow::AddPointO()
 {
-    lblO->setText(addPoint(lblO->text()));
+    lblO->setText(rules::addPoint(lblO->text()));
 }
 
 void GameWindow::AddPointX()
 {
-    lblX->setText(addPoint(lblX->text()));
+    lblX->setText(rules::addPoint(lblX->text()));
 }
+
+} // namespace game

@@ -8,14 +8,20 @@
 
 #include <array>
 
-class BoardKeys;
-class BoardCell;
-class DrawnLine;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace widgets {
+class BoardCell;
+class DrawnLine;
 class ValueLabel;
+}
+
+namespace game {
+
+class BoardKeys;
 
 // What differs between the two game windows' layouts; everything else they share.
 struct GameWindowLayout {
@@ -44,10 +50,10 @@ protected:
     virtual void restart() = 0;
 
     // The cells' captions as a board.
-    Board captions() const;
+    rules::Board captions() const;
 
     // Sets gameOver, shows the winner's message and, once it is closed, adds the point.
-    void announceWin(Mark winner);
+    void announceWin(rules::Mark winner);
 
     void AddPointO();
     void AddPointX();
@@ -56,13 +62,13 @@ protected:
     Messages &m_messages;
     bool gameOver = false;
 
-    std::array<BoardCell *, 9> lbl{};
-    ValueLabel *lblX;
-    ValueLabel *lblO;
+    std::array<widgets::BoardCell *, 9> lbl{};
+    widgets::ValueLabel *lblX;
+    widgets::ValueLabel *lblO;
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
-    std::array<DrawnLine *, 6> lines{};
+    std::array<widgets::DrawnLine *, 6> lines{};
     QPushButton *cmdReiniciar;
     QPushButton *Command1;
     BoardKeys *boardKeys;
@@ -78,3 +84,5 @@ private:
     QMenu *menu(const QString &title, const char *name);
     static QAction *item(QMenu *menu, const QString &text, const char *name);
 };
+
+} // namespace game

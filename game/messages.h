@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace game {
+
 // Shows a message to the user and returns once the user has closed it.
 class Messages
 {
@@ -9,3 +11,5 @@ public:
     virtual ~Messages() = default;
     virtual void show(const QString &text) = 0;
 };
+
+} // namespace game

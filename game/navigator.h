@@ -1,5 +1,7 @@
 #pragma once
 
+namespace game {
+
 // How a window opens the program's other windows and ends the program.
 class Navigator
 {
@@ -12,3 +14,5 @@ public:
     // Ends the program at once, whatever windows are open.
     virtual void endProgram() = 0;
 };
+
+} // namespace game

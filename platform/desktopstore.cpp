@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace platform {
+
 namespace {
 
 // Key and value names compare as the registry compares them, without regard to case.
@@ -78,3 +80,5 @@ void DesktopStore::closeKey(Key key)
 {
     m_openKeys.erase(key);
 }
+
+} // namespace platform

@@ -6,6 +6,8 @@
 #include <span>
 #include <unordered_map>
 
+namespace platform {
+
 // Stands in for the registry on desktops that have none. Its one key is HKEY_LOCAL_MACHINE
 // "SOFTWARE\Microsoft\Shared Tools\MSINFO", present while a system-information program is on the
 // PATH; its one value "PATH" is that program's full path as a string. Every other key is missing.
@@ -29,3 +31,5 @@ private:
 // The full path of the first of `names` found as an executable file in a folder of `searchPath`,
 // a colon-separated list like the PATH variable; empty when none is. Only absolute folders count.
 std::string findProgram(std::span<const char *const> names, const std::string &searchPath);
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+namespace platform {
+
 bool decodeKeyValue(std::span<const unsigned char> buffer, std::uint32_t byteCount, std::uint32_t type,
                     std::string &keyVal)
 {
@@ -48,3 +50,5 @@ bool readKeyValue(SystemStore &store, std::int32_t root, const std::string &keyN
         throw std::invalid_argument("the value cannot be read as text");
     return true;
 }
+
+} // namespace platform

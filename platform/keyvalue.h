@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+namespace platform {
+
 // Values read into a buffer of this size; a longer value counts as missing.
 inline constexpr std::uint32_t keyValueBufferSize = 1024;
 
@@ -22,3 +24,5 @@ bool decodeKeyValue(std::span<const unsigned char> buffer, std::uint32_t byteCou
 // read. A value of no bytes throws std::invalid_argument once the key is closed.
 bool readKeyValue(SystemStore &store, std::int32_t root, const std::string &keyName,
                   const std::string &valueName, std::string &keyVal);
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace platform {
+
 // Tests program files and starts programs.
 class Launcher
 {
@@ -23,3 +25,5 @@ public:
     bool isOrdinaryFile(const std::string &path) const override;
     bool start(const std::string &path) override;
 };
+
+} // namespace platform

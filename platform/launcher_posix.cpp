@@ -9,6 +9,8 @@
 
 extern char **environ;
 
+namespace platform {
+
 namespace {
 
 // A path that holds a zero byte names no file: the system would see a shorter path.
@@ -74,3 +76,5 @@ bool NativeLauncher::start(const std::string &path)
     close(report[0]);
     return got == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+} // namespace platform

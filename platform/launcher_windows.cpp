@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace platform {
+
 namespace {
 
 // A path that holds a zero byte names no file: the system would see a shorter path.
@@ -40,3 +42,5 @@ bool NativeLauncher::start(const std::string &path)
     CloseHandle(process.hProcess);
     return true;
 }
+
+} // namespace platform

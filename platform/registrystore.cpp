@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace platform {
+
 namespace {
 
 // Predefined root keys are 32-bit numbers widened with their sign, as the system headers do.
@@ -38,3 +40,5 @@ void RegistryStore::closeKey(Key key)
 {
     RegCloseKey(reinterpret_cast<HKEY>(key));
 }
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/systemstore.h"
 
+namespace platform {
+
 // The Windows registry, in the ANSI code page.
 class RegistryStore : public SystemStore
 {
@@ -11,3 +13,5 @@ public:
                     std::uint32_t &type) override;
     void closeKey(Key key) override;
 };
+
+} // namespace platform

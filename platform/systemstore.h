@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 // The system configuration store: keys below predefined root keys, each holding named values.
 class SystemStore
 {
@@ -32,3 +34,5 @@ inline constexpr std::uint32_t typeBinary = 3;
 inline constexpr std::uint32_t typeNumber = 4;
 
 } // namespace store
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace players {
+
 int cellFromFraction(float u)
 {
     // Multiplying by 8 is exact in single precision; lrint rounds halves to even.
@@ -12,3 +14,5 @@ int drawCell(FractionSource &fractions)
 {
     return cellFromFraction(fractions.next());
 }
+
+} // namespace players

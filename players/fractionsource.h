@@ -1,5 +1,7 @@
 #pragma once
 
+namespace players {
+
 // A source of random fractions u with 0 <= u < 1, one per draw.
 class FractionSource
 {
@@ -7,3 +9,5 @@ public:
     virtual ~FractionSource() = default;
     virtual float next() = 0;
 };
+
+} // namespace players

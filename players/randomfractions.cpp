@@ -4,6 +4,8 @@
 
 #include <bit>
 
+namespace players {
+
 namespace {
 
 float secondsSinceMidnight()
@@ -32,3 +34,5 @@ float RandomFractions::next()
 {
     return fractionFromBits(static_cast<std::uint32_t>(m_engine() >> 8));
 }
+
+} // namespace players

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+namespace players {
+
 // The fraction that the low 24 bits of `bits` stand for, bits * 2^-24: exact in single
 // precision and at most 1 - 2^-24, so it never reaches 1.
 float fractionFromBits(std::uint32_t bits);
@@ -23,3 +25,5 @@ public:
 private:
     std::mt19937 m_engine;
 };
+
+} // namespace players

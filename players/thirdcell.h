@@ -4,6 +4,10 @@
 
 #include <optional>
 
+namespace players {
+
 // The empty cell of the first line, in the order of winLines, that holds two of
 // `mark` and one empty cell; none when no line qualifies.
-std::optional<int> thirdCell(const Board &board, Mark mark);
+std::optional<int> thirdCell(const rules::Board &board, rules::Mark mark);
+
+} // namespace players

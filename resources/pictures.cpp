@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QResource>
 
+namespace resources {
+
 namespace {
 
 // logo.rgb holds the pixels that the picture logo.jpg decodes to. Showing them needs no
@@ -30,3 +32,5 @@ QPixmap logoPicture()
     // The conversion copies the rows, which live only as long as this call.
     return QPixmap::fromImage(rows.convertToFormat(QImage::Format_RGB32));
 }
+
+} // namespace resources

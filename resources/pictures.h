@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace resources {
+
 // The windows that have an icon of their own.
 enum class WindowIcon { Main, About, UnoVsUno, VSMaquina };
 
@@ -11,3 +13,5 @@ QIcon iconOf(WindowIcon window);
 
 // The logo picture of the splash and the main window.
 QPixmap logoPicture();
+
+} // namespace resources

@@ -5,11 +5,11 @@
 #include <QString>
 
 // A board written as "XO.|.X.|..O".
-inline QString rows(const Board &board)
+inline QString rows(const rules::Board &board)
 {
     QString written;
     for (int i = 0; i < 9; ++i) {
-        written += board[i] == Mark::Cross ? u'X' : board[i] == Mark::Circle ? u'O' : u'.';
+        written += board[i] == rules::Mark::Cross ? u'X' : board[i] == rules::Mark::Circle ? u'O' : u'.';
         if (i == 2 || i == 5)
             written += u'|';
     }

@@ -23,15 +23,15 @@ W *shownWindow()
 }
 
 // Shows the game window of class `name`, "frmUnoVsUno" or "frmVSMaquina", through `windows`.
-inline GameWindow &showGame(WindowRules &windows, const QString &name)
+inline game::GameWindow &showGame(app::WindowRules &windows, const QString &name)
 {
     if (name == QLatin1String("frmUnoVsUno"))
-        return windows.show<frmUnoVsUno>();
-    return windows.show<frmVSMaquina>();
+        return windows.show<game::frmUnoVsUno>();
+    return windows.show<versus::frmVSMaquina>();
 }
 
 // Records the end of the program instead of ending the test.
-class FakeProgramEnd : public ProgramEnd
+class FakeProgramEnd : public app::ProgramEnd
 {
 public:
     void end() override { ++ends; }
@@ -43,7 +43,7 @@ public:
 // configuration store and the launcher.
 struct TestRig {
     // Computer windows draw from `fractionSources`' sources, or from the program's generator.
-    explicit TestRig(WindowRules::FractionSources fractionSources = {})
+    explicit TestRig(app::WindowRules::FractionSources fractionSources = {})
         : windows(messages, programEnd, store, launcher, std::move(fractionSources))
     {
     }
@@ -52,7 +52,7 @@ struct TestRig {
     FakeProgramEnd programEnd;
     FakeStore store;
     FakeLauncher launcher;
-    WindowRules windows;
+    app::WindowRules windows;
     // For the computer windows a test makes itself.
-    RandomFractions fractions;
+    players::RandomFractions fractions;
 };

@@ -21,17 +21,17 @@ Control *named(const QWidget &window, const QString &name)
     return control;
 }
 
-inline BoardCell *cell(const QWidget &window, int index)
+inline widgets::BoardCell *cell(const QWidget &window, int index)
 {
-    return named<BoardCell>(window, QStringLiteral("lbl(%1)").arg(index));
+    return named<widgets::BoardCell>(window, QStringLiteral("lbl(%1)").arg(index));
 }
 
 // The cells' captions, which are the board.
-inline Board board(const QWidget &window)
+inline rules::Board board(const QWidget &window)
 {
-    Board marks{};
+    rules::Board marks{};
     for (int i = 0; i < 9; ++i)
-        marks[i] = markFromText(cell(window, i)->text());
+        marks[i] = rules::markFromText(cell(window, i)->text());
     return marks;
 }
 

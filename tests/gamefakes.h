@@ -9,7 +9,7 @@
 
 // Records every message and acts as if OK was pressed at once. `onShow` runs while
 // the "box" is open, so a test can look at the window at that moment.
-class FakeMessages : public Messages
+class FakeMessages : public game::Messages
 {
 public:
     void show(const QString &text) override
@@ -24,7 +24,7 @@ public:
 };
 
 // Records what a window asked for: "modes", "about", "two-player", "versus" or "end".
-class FakeNavigator : public Navigator
+class FakeNavigator : public game::Navigator
 {
 public:
     void showModeSelection() override { asked.append(QStringLiteral("modes")); }

@@ -14,13 +14,13 @@
 // running; the reminder it brings is taken off the record again.
 inline bool decided(const QWidget &window, FakeMessages &messages)
 {
-    const Board marks = board(window);
-    const auto marked = std::ranges::find_if(marks, [](Mark mark) { return mark != Mark::None; });
+    const rules::Board marks = board(window);
+    const auto marked = std::ranges::find_if(marks, [](rules::Mark mark) { return mark != rules::Mark::None; });
     if (marked == marks.end())
         return false;
     const qsizetype before = messages.shown.size();
     QTest::mouseClick(cell(window, static_cast<int>(marked - marks.begin())), Qt::LeftButton);
-    const bool reminded = messages.shown.size() > before && messages.shown.last() == restartReminder();
+    const bool reminded = messages.shown.size() > before && messages.shown.last() == rules::restartReminder();
     if (reminded)
         messages.shown.removeLast();
     return reminded;

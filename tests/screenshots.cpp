@@ -107,19 +107,19 @@ int main(int argc, char *argv[])
     };
 
     TestRig rig;
-    frmSplash &splash = rig.windows.show<frmSplash>();
+    app::frmSplash &splash = rig.windows.show<app::frmSplash>();
     splash.findChild<QTimer *>()->stop();
     shoot(splash, "frmSplash");
-    shoot(rig.windows.show<frmMain>(), "frmMain");
-    shoot(rig.windows.show<frmAbout>(), "frmAbout");
+    shoot(rig.windows.show<app::frmMain>(), "frmMain");
+    shoot(rig.windows.show<app::frmAbout>(), "frmAbout");
 
-    frmUnoVsUno &twoPlayers = rig.windows.show<frmUnoVsUno>();
+    game::frmUnoVsUno &twoPlayers = rig.windows.show<game::frmUnoVsUno>();
     for (int i : {4, 0, 2})
         click(cell(&twoPlayers, i));
     shoot(twoPlayers, "frmUnoVsUno");
 
     // The computer opens, the user answers, the computer replies.
-    frmVSMaquina &versus = rig.windows.show<frmVSMaquina>();
+    versus::frmVSMaquina &versus = rig.windows.show<versus::frmVSMaquina>();
     if (!waitFor([&] { return crosses(&versus) == 1; }))
         return 1;
     click(freeCell(&versus));

@@ -6,7 +6,7 @@
 
 // Hands out the fractions that draw the cells a test wrote down, one per draw. Once the
 // script has run out it walks the cells 0 to 8 in turn, so no player can spin for ever.
-class ScriptedFractions : public FractionSource
+class ScriptedFractions : public players::FractionSource
 {
 public:
     explicit ScriptedFractions(QList<int> cells = {})

@@ -14,7 +14,7 @@
 // A configuration store of fixed values below HKEY_LOCAL_MACHINE that behaves like the registry:
 // names compare exactly, and a value that does not fit the caller's buffer fails to read.
 // Records the keys opened, the access asked for and the keys closed.
-class FakeStore : public SystemStore
+class FakeStore : public platform::SystemStore
 {
 public:
     struct Value {
@@ -31,7 +31,7 @@ public:
     {
         opened.push_back(keyPath);
         accessAsked.push_back(access);
-        if (root != store::localMachine || !keys.contains(keyPath))
+        if (root != platform::store::localMachine || !keys.contains(keyPath))
             return false;
         openKeys.push_back(keyPath);
         key = openKeys.size();
@@ -71,7 +71,7 @@ public:
 };
 
 // Ordinary files and startable programs by name. Records every file test and every start.
-class FakeLauncher : public Launcher
+class FakeLauncher : public platform::Launcher
 {
 public:
     bool isOrdinaryFile(const std::string &path) const override

@@ -70,10 +70,10 @@ private:
     {
         FakeMessages messages;
         FakeProgramEnd programEnd;
-        DesktopStore desktop;
-        NativeLauncher launcher;
-        WindowRules windows(messages, programEnd, desktop, launcher);
-        windows.show<frmAbout>().findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->click();
+        platform::DesktopStore desktop;
+        platform::NativeLauncher launcher;
+        app::WindowRules windows(messages, programEnd, desktop, launcher);
+        windows.show<app::frmAbout>().findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->click();
         return messages.shown;
     }
 

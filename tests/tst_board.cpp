@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace rules;
+
 Q_DECLARE_METATYPE(Mark)
 
 class BoardTest : public QObject

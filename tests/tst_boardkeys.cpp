@@ -13,9 +13,9 @@
 namespace {
 
 // The board with only `mark` in cell `index`.
-Board markedOnly(int index, Mark mark)
+rules::Board markedOnly(int index, rules::Mark mark)
 {
-    Board expected{};
+    rules::Board expected{};
     expected[index] = mark;
     return expected;
 }
@@ -43,7 +43,7 @@ QImage rendered(QWidget *widget)
 }
 
 // The computer game window with the user to open each game and no reply pending.
-frmVSMaquina &userOpens(VersusRig &rig)
+versus::frmVSMaquina &userOpens(VersusRig &rig)
 {
     rig.userOpens();
     return rig.window;
@@ -93,14 +93,14 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
     QFETCH(QList<int>, keys);
     QFETCH(int, cell);
     TwoPlayerRig rig;
-    frmUnoVsUno &window = rig.window;
+    game::frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     tabToTheBoard(&window);
     QCOMPARE(focusedCell(&window), 0);
     for (const int key : keys)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(focusedCell(&window), cell);
-    QCOMPARE(board(window), Board{});
+    QCOMPARE(board(window), rules::Board{});
 }
 
 void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus_data()
@@ -114,7 +114,7 @@ void BoardKeysTest::tabComesBackToTheCellThatHadTheFocus()
 {
     QFETCH(bool, forward);
     VersusRig rig;
-    frmVSMaquina &window = userOpens(rig);
+    versus::frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     tabToTheBoard(&window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -149,19 +149,19 @@ void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout()
     QFETCH(bool, keypad);
     QFETCH(int, cell);
     TwoPlayerRig rig;
-    frmUnoVsUno &window = rig.window;
+    game::frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(board(window), markedOnly(cell, Mark::Cross));
+    QCOMPARE(board(window), markedOnly(cell, rules::Mark::Cross));
     // A digit with Ctrl is no move.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key == Qt::Key_5 ? Qt::Key_6 : Qt::Key_5), Qt::ControlModifier);
-    QCOMPARE(board(window), markedOnly(cell, Mark::Cross));
+    QCOMPARE(board(window), markedOnly(cell, rules::Mark::Cross));
 }
 
 void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
 {
     VersusRig rig;
-    frmVSMaquina &window = userOpens(rig);
+    versus::frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTimer *timer = replyTimer(window);
     // Four circles that make no line, each typed on another control.
@@ -180,7 +180,7 @@ void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
 void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
 {
     VersusRig rig;
-    frmVSMaquina &window = userOpens(rig);
+    versus::frmVSMaquina &window = userOpens(rig);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTimer *timer = replyTimer(window);
     tabToTheBoard(&window);
@@ -200,14 +200,14 @@ void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
     // The computer answers the last one at the reply timer's tick, as after a click.
     QCOMPARE(timer->interval(), 500);
     QVERIFY(fireTick(window));
-    QCOMPARE(std::ranges::count(board(window), Mark::Cross), 1);
+    QCOMPARE(std::ranges::count(board(window), rules::Mark::Cross), 1);
     QVERIFY(rig.messages.shown.isEmpty());
 }
 
 void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
 {
     TwoPlayerRig rig;
-    frmUnoVsUno &window = rig.window;
+    game::frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const Qt::Key key : {Qt::Key_1, Qt::Key_4, Qt::Key_2, Qt::Key_5, Qt::Key_3})
         QTest::keyClick(QApplication::focusWidget(), key);
@@ -226,7 +226,7 @@ void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
 void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
 {
     TwoPlayerRig rig;
-    frmUnoVsUno &window = rig.window;
+    game::frmUnoVsUno &window = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget *client = window.centralWidget();
     const std::array<QRect, 9> squares = drawnSquares(client);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+using namespace players;
+
 class CellDrawTest : public QObject
 {
     Q_OBJECT

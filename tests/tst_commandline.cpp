@@ -6,7 +6,9 @@
 
 #include <vector>
 
-Q_DECLARE_METATYPE(StartRequest)
+using namespace startup;
+
+Q_DECLARE_METATYPE(startup::StartRequest)
 
 namespace {
 

@@ -155,7 +155,7 @@ void DesktopTest::showFramed(QWidget *window)
 void DesktopTest::splashHasNoTitleBarAndNoTaskBarEntry()
 {
     TestRig rig;
-    frmSplash &splash = rig.windows.show<frmSplash>();
+    app::frmSplash &splash = rig.windows.show<app::frmSplash>();
     splash.findChild<QTimer *>()->stop();
     showFramed(&splash);
 
@@ -182,8 +182,8 @@ void DesktopTest::modeAndAboutWindowsAreFixedAndOutOfTheTaskBar()
     QFETCH(QSize, size);
     QFETCH(bool, toolWindow);
     TestRig rig;
-    QWidget &shown = window == QLatin1String("frmMain") ? static_cast<QWidget &>(rig.windows.show<frmMain>())
-                                                       : static_cast<QWidget &>(rig.windows.show<frmAbout>());
+    QWidget &shown = window == QLatin1String("frmMain") ? static_cast<QWidget &>(rig.windows.show<app::frmMain>())
+                                                       : static_cast<QWidget &>(rig.windows.show<app::frmAbout>());
     showFramed(&shown);
 
     QCOMPARE(xSize(&shown), QSize(px(size.width()), px(size.height())));
@@ -245,7 +245,7 @@ QImage shownClient(QMainWindow &window)
 void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
 {
     TestRig rig;
-    frmUnoVsUno &game = rig.windows.show<frmUnoVsUno>();
+    game::frmUnoVsUno &game = rig.windows.show<game::frmUnoVsUno>();
     showFramed(&game);
     QVERIFY(QTest::qWaitForWindowActive(&game));
     const QRgb background = game.centralWidget()->palette().color(QPalette::Window).rgb();

@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+using namespace platform;
 using namespace std::string_literals;
 
 namespace {

@@ -59,7 +59,7 @@ static void fallbackLevels()
 void frmVSMaquinaTest::opensWithMediumSelectedAndTheComputerToMove()
 {
     VersusRig rig;
-    frmVSMaquina &w = rig.window;
+    versus::frmVSMaquina &w = rig.window;
 
     QCOMPARE(rows(board(w)), QStringLiteral("...|...|..."));
     QVERIFY(!level(w, 1)->isChecked());
@@ -86,7 +86,7 @@ void frmVSMaquinaTest::difficultyOptionsFormOneGroup()
 void frmVSMaquinaTest::tabMovesFromRestartToTheOptionsTheSwitchAndTheCheckBoxThenTheBoard()
 {
     VersusRig rig;
-    frmVSMaquina &w = rig.window;
+    versus::frmVSMaquina &w = rig.window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(QStringLiteral("cmdReiniciar")));
 
@@ -240,7 +240,7 @@ void frmVSMaquinaTest::moveCompletingTwoLinesIsAnnouncedOnceAndScoredAfterTheBox
     QString scoreWhileOpen = QStringLiteral("unseen");
     bool overWhileOpen = false;
     rig.messages.onShow = [&](const QString &text) {
-        if (text == restartReminder())
+        if (text == rules::restartReminder())
             return;
         scoreWhileOpen = circleScore(rig.window)->text();
         overWhileOpen = decided(rig.window, rig.messages);

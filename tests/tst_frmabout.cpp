@@ -22,7 +22,7 @@ const QString unavailable = QStringLiteral("System Information Is Unavailable At
 
 Lookup text(const std::string &bytes)
 {
-    return FakeStore::Value{store::typeString, bytes + '\0'};
+    return FakeStore::Value{platform::store::typeString, bytes + '\0'};
 }
 
 Lookup raw(std::uint32_t type, const std::string &bytes)
@@ -51,7 +51,7 @@ class AboutWindowTest : public QObject
     Q_OBJECT
 
 private:
-    static QPushButton *button(frmAbout &window, const char *name)
+    static QPushButton *button(app::frmAbout &window, const char *name)
     {
         return window.findChild<QPushButton *>(QString::fromLatin1(name));
     }
@@ -83,17 +83,17 @@ private slots:
             << SystemInformationCase{.first = text(""), .second = text(folder), .files = {candidate},
                                      .programs = {candidate}, .keysOpened = firstOnly};
         QTest::newRow("a first value of another type leaves no path and fails")
-            << SystemInformationCase{.first = raw(store::typeBinary, "\x01\x02"), .second = text(folder),
+            << SystemInformationCase{.first = raw(platform::store::typeBinary, "\x01\x02"), .second = text(folder),
                                      .files = {candidate}, .programs = {candidate}, .keysOpened = firstOnly};
         QTest::newRow("a first value longer than the buffer counts as missing")
             << SystemInformationCase{.first = text(std::string(1024, 'a')), .second = text(folder),
                                      .files = {candidate}, .programs = {candidate}, .keysOpened = both,
                                      .tested = {candidate}, .started = {candidate}};
         QTest::newRow("a first value of no bytes fails without the second lookup")
-            << SystemInformationCase{.first = raw(store::typeString, ""), .second = text(folder),
+            << SystemInformationCase{.first = raw(platform::store::typeString, ""), .second = text(folder),
                                      .files = {candidate}, .programs = {candidate}, .keysOpened = firstOnly};
         QTest::newRow("a second value of no bytes fails")
-            << SystemInformationCase{.second = raw(store::typeString, ""), .keysOpened = both};
+            << SystemInformationCase{.second = raw(platform::store::typeString, ""), .keysOpened = both};
         QTest::newRow("a path with blanks starts exactly the file it names")
             << SystemInformationCase{.first = text(blanks),
                                      .programs = {blanks, R"(C:\Program.exe)", R"(C:\Program)"},
@@ -117,7 +117,7 @@ private slots:
         rig.launcher.files.insert(given.files.begin(), given.files.end());
         rig.launcher.programs.insert(given.programs.begin(), given.programs.end());
 
-        button(rig.windows.show<frmAbout>(), "cmdSysInfo")->click();
+        button(rig.windows.show<app::frmAbout>(), "cmdSysInfo")->click();
 
         QCOMPARE(rig.store.opened, given.keysOpened);
         QCOMPARE(rig.store.accessAsked, std::vector<std::uint32_t>(given.keysOpened.size(), 0x20019));
@@ -131,10 +131,10 @@ private slots:
     void aNumberValueReadsAsHexDigitsMostSignificantFirst()
     {
         TestRig rig;
-        rig.store.set(firstKey, "PATH", store::typeNumber, "\x05\x01\x00\x00"s);
+        rig.store.set(firstKey, "PATH", platform::store::typeNumber, "\x05\x01\x00\x00"s);
         rig.launcher.programs.insert("&h000105");
 
-        button(rig.windows.show<frmAbout>(), "cmdSysInfo")->click();
+        button(rig.windows.show<app::frmAbout>(), "cmdSysInfo")->click();
 
         QCOMPARE(rig.launcher.started, Paths{"&h000105"});
         QVERIFY(rig.messages.shown.isEmpty());
@@ -143,8 +143,8 @@ private slots:
     void aRefusedStartLeavesTheWindowOpenAndUsable()
     {
         TestRig rig;
-        rig.store.set(firstKey, "PATH", store::typeString, "C:\\Tools\\gone.exe\0"s);
-        QPointer<frmAbout> window = &rig.windows.show<frmAbout>();
+        rig.store.set(firstKey, "PATH", platform::store::typeString, "C:\\Tools\\gone.exe\0"s);
+        QPointer<app::frmAbout> window = &rig.windows.show<app::frmAbout>();
 
         button(*window, "cmdSysInfo")->click();
         QCoreApplication::processEvents();
@@ -162,7 +162,7 @@ private slots:
     {
         TestRig rig;
         for (int load = 0; load < 2; ++load) {
-            QPointer<frmAbout> window = &rig.windows.show<frmAbout>();
+            QPointer<app::frmAbout> window = &rig.windows.show<app::frmAbout>();
             QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versión 1.3"));
             button(*window, "cmdOK")->click();
             QTRY_VERIFY(window.isNull());
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         TestRig rig;
-        QPointer<frmAbout> window = &rig.windows.show<frmAbout>();
+        QPointer<app::frmAbout> window = &rig.windows.show<app::frmAbout>();
         QSignalSpy okPressed(button(*window, "cmdOK"), &QPushButton::clicked);
         QPushButton *focused = button(*window, focus.toLatin1().constData());
         focused->setFocus();
@@ -202,7 +202,7 @@ private slots:
     void enterOnTheOtherButtonPressesIt()
     {
         TestRig rig;
-        QPointer<frmAbout> window = &rig.windows.show<frmAbout>();
+        QPointer<app::frmAbout> window = &rig.windows.show<app::frmAbout>();
         QPushButton *sysInfo = button(*window, "cmdSysInfo");
         sysInfo->setFocus();
         QTest::keyClick(sysInfo, Qt::Key_Return);
@@ -214,7 +214,7 @@ private slots:
     void theWindowIsAFixedToolWindowWithOKFocusedFirst()
     {
         TestRig rig;
-        frmAbout &window = rig.windows.show<frmAbout>();
+        app::frmAbout &window = rig.windows.show<app::frmAbout>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Acerca del autor"));
         QCOMPARE(window.size(), QSize(382, 237));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -229,7 +229,7 @@ private slots:
     void theSeparatorIsAGreyLineAboveAWhiteOne()
     {
         TestRig rig;
-        const QImage image = rig.windows.show<frmAbout>().grab().toImage();
+        const QImage image = rig.windows.show<app::frmAbout>().grab().toImage();
         // Line1 runs along y = 2400 twips = 160 px, the grey from x = 6 px and the white from x = 7 px.
         QCOMPARE(image.pixelColor(6, 160), QColor(0x80, 0x80, 0x80));
         QCOMPARE(image.pixelColor(200, 160), QColor(0x80, 0x80, 0x80));

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+using namespace platform;
 using namespace std::string_literals;
 
 // The bytes as a buffer of the size the about window reads into, zero-filled past them.

@@ -38,11 +38,11 @@ QImage rendered(QWidget *widget)
 QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
 
 // Builds the game window named by a test row, outside the window rules.
-std::unique_ptr<GameWindow> gameWindow(const QString &name, TestRig &rig)
+std::unique_ptr<game::GameWindow> gameWindow(const QString &name, TestRig &rig)
 {
     if (name == QLatin1String("frmUnoVsUno"))
-        return std::make_unique<frmUnoVsUno>(rig.windows, rig.messages);
-    return std::make_unique<frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
+        return std::make_unique<game::frmUnoVsUno>(rig.windows, rig.messages);
+    return std::make_unique<versus::frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
 }
 
 QLabel *labelWithText(const QWidget *window, const QString &text)
@@ -60,12 +60,12 @@ struct PlayedCells {
     {
         game->show();
         for (int i = 0; i < 9; ++i)
-            spies.push_back(std::make_unique<QSignalSpy>(cellLabel(i), &BoardCell::clicked));
+            spies.push_back(std::make_unique<QSignalSpy>(cellLabel(i), &widgets::BoardCell::clicked));
     }
 
-    BoardCell *cellLabel(int i) const
+    widgets::BoardCell *cellLabel(int i) const
     {
-        return game->findChild<BoardCell *>(QStringLiteral("lbl(%1)").arg(i));
+        return game->findChild<widgets::BoardCell *>(QStringLiteral("lbl(%1)").arg(i));
     }
 
     // The cells played so far, each as often as it was played.
@@ -82,7 +82,7 @@ struct PlayedCells {
     // window system delivers a click and Qt finds the control under it.
     QPoint windowPoint(QPoint inClient) const { return game->centralWidget()->mapTo(game.get(), inClient); }
 
-    std::unique_ptr<GameWindow> game;
+    std::unique_ptr<game::GameWindow> game;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
 };
 
@@ -161,7 +161,7 @@ private slots:
 void LayoutTest::splashHasPurpleMarginAroundDarkGreenFrame()
 {
     TestRig rig;
-    frmSplash splash(rig.windows);
+    app::frmSplash splash(rig.windows);
     const QImage image = rendered(&splash);
     QCOMPARE(image.size(), QSize(px(7260), px(4635)));
 
@@ -179,7 +179,7 @@ void LayoutTest::splashHasPurpleMarginAroundDarkGreenFrame()
 void LayoutTest::splashLabelsAreLightTextOnDarkGreen()
 {
     TestRig rig;
-    frmSplash splash(rig.windows);
+    app::frmSplash splash(rig.windows);
     QLabel *productName = labelWithText(&splash, QStringLiteral("Bolmira"));
     QVERIFY(productName);
     const QImage image = rendered(productName);
@@ -200,7 +200,7 @@ void LayoutTest::splashLabelsAreLightTextOnDarkGreen()
 void LayoutTest::splashVersionStaysRightAlignedAndShowsItsWholeText()
 {
     TestRig rig;
-    frmSplash splash(rig.windows);
+    app::frmSplash splash(rig.windows);
     QLabel *version = splash.findChild<QLabel *>(QStringLiteral("lblVersion"));
     QCOMPARE(version->text(), QStringLiteral("Version 1.3.4"));
     // The right edge stays at 5910 + 945 twips, under the platform line's, inside Frame1.
@@ -228,15 +228,15 @@ void LayoutTest::logoIsStretchedOverItsImage()
     std::unique_ptr<QWidget> shown;
     QWidget *container;
     if (window == QLatin1String("frmSplash")) {
-        shown = std::make_unique<frmSplash>(rig.windows);
+        shown = std::make_unique<app::frmSplash>(rig.windows);
         container = shown->findChild<QFrame *>();
     } else {
-        shown = std::make_unique<frmMain>(rig.windows);
+        shown = std::make_unique<app::frmMain>(rig.windows);
         container = shown.get();
     }
     const QRect bounds(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
     const QImage image = rendered(container).copy(bounds);
-    const QImage expected = logoPicture().toImage().scaled(bounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = resources::logoPicture().toImage().scaled(bounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     int darkPixels = 0;
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3) {
@@ -376,7 +376,7 @@ void LayoutTest::clickAtCellCentreMarksThatCell()
 {
     QFETCH(int, cell);
     TestRig rig;
-    frmUnoVsUno game(rig.windows, rig.messages);
+    game::frmUnoVsUno game(rig.windows, rig.messages);
     const Cell c = cellTwips(cell, QStringLiteral("frmUnoVsUno"));
     const QPoint centre(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QWidget *client = game.centralWidget();
@@ -384,8 +384,8 @@ void LayoutTest::clickAtCellCentreMarksThatCell()
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, centre));
 
-    Board expected{};
-    expected[cell] = Mark::Cross;
+    rules::Board expected{};
+    expected[cell] = rules::Mark::Cross;
     QCOMPARE(board(game), expected);
 }
 
@@ -398,7 +398,7 @@ void LayoutTest::computerWindowCellCentresHitTheirCells()
 {
     QFETCH(int, cell);
     TestRig rig;
-    frmVSMaquina game(rig.windows, rig.messages, rig.fractions);
+    versus::frmVSMaquina game(rig.windows, rig.messages, rig.fractions);
     const Cell c = cellTwips(cell, QStringLiteral("frmVSMaquina"));
     QWidget *target = game.centralWidget()->childAt(px(c.left + c.width / 2), px(c.top + c.height / 2));
     QVERIFY(target);
@@ -477,7 +477,7 @@ void LayoutTest::menuKeysActInBothGameWindows()
 {
     QFETCH(QString, window);
     TestRig rig;
-    GameWindow &game = showGame(rig.windows, window);
+    game::GameWindow &game = showGame(rig.windows, window);
     QVERIFY(QTest::qWaitForWindowActive(&game));
 
     auto *archivo = game.findChild<QMenu *>(QStringLiteral("fef"));
@@ -492,7 +492,7 @@ void LayoutTest::menuKeysActInBothGameWindows()
 
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QTest::keyClick(&game, Qt::Key_F1);
-    QTRY_VERIFY(shownWindow<frmAbout>() && shownWindow<frmAbout>()->isVisible());
+    QTRY_VERIFY(shownWindow<app::frmAbout>() && shownWindow<app::frmAbout>()->isVisible());
     QCOMPARE(rig.programEnd.ends, 0);
 
     game.activateWindow();
@@ -504,11 +504,11 @@ void LayoutTest::menuKeysActInBothGameWindows()
 void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
 {
     TestRig rig;
-    frmUnoVsUno &game = rig.windows.show<frmUnoVsUno>();
+    game::frmUnoVsUno &game = rig.windows.show<game::frmUnoVsUno>();
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QPushButton *restart = restartButton(game);
     QPushButton *other = switchButton(game);
-    BoardCell *firstCell = cell(game, 0);
+    widgets::BoardCell *firstCell = cell(game, 0);
     QCOMPARE(QApplication::focusWidget(), restart);
     // The labels are skipped; the board is one stop after the window's last control.
     const QList<QWidget *> order = {other, firstCell, restart};
@@ -523,13 +523,13 @@ void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
     // Enter presses the focused "Jugar de nuevo": the board is cleared.
     QTest::mouseClick(cell(game, 4), Qt::LeftButton);
     QTest::keyClick(restart, Qt::Key_Return);
-    QCOMPARE(board(game), Board{});
+    QCOMPARE(board(game), rules::Board{});
 }
 
 void LayoutTest::mainWindowGivesFirstModeTheFocusAndTabCyclesButtons()
 {
     TestRig rig;
-    frmMain &main = rig.windows.show<frmMain>();
+    app::frmMain &main = rig.windows.show<app::frmMain>();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QStringList order;
     for (int i = 0; i < 4; ++i) {
@@ -542,7 +542,7 @@ void LayoutTest::mainWindowGivesFirstModeTheFocusAndTabCyclesButtons()
 void LayoutTest::nothingOnTheSplashTakesTheFocus()
 {
     TestRig rig;
-    frmSplash splash(rig.windows);
+    app::frmSplash splash(rig.windows);
     for (QWidget *control : splash.findChildren<QWidget *>())
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
 }
@@ -573,9 +573,9 @@ void LayoutTest::fontsHaveTheirSizeInPixels()
     TestRig rig;
     std::unique_ptr<QWidget> shown;
     if (window == QLatin1String("frmSplash"))
-        shown = std::make_unique<frmSplash>(rig.windows);
+        shown = std::make_unique<app::frmSplash>(rig.windows);
     else if (window == QLatin1String("frmMain"))
-        shown = std::make_unique<frmMain>(rig.windows);
+        shown = std::make_unique<app::frmMain>(rig.windows);
     else
         shown = gameWindow(window, rig);
     QLabel *label = labelWithText(shown.get(), caption);
@@ -640,15 +640,15 @@ void LayoutTest::logoShowsExactlyTheJpegPicture()
 {
     const QImage jpeg(QStringLiteral(LOGO_JPEG));
     QCOMPARE(jpeg.size(), QSize(253, 237));
-    QCOMPARE(logoPicture().toImage(), jpeg.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(resources::logoPicture().toImage(), jpeg.convertToFormat(QImage::Format_RGB32));
 }
 
 void LayoutTest::windowsCarryTheirIcons()
 {
     TestRig rig;
-    frmMain main(rig.windows);
-    frmUnoVsUno twoPlayers(rig.windows, rig.messages);
-    frmVSMaquina versus(rig.windows, rig.messages, rig.fractions);
+    app::frmMain main(rig.windows);
+    game::frmUnoVsUno twoPlayers(rig.windows, rig.messages);
+    versus::frmVSMaquina versus(rig.windows, rig.messages, rig.fractions);
     QCOMPARE(main.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
     QCOMPARE(twoPlayers.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
     QCOMPARE(versus.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));

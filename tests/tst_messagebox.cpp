@@ -37,7 +37,7 @@ void MessageBoxTest::boxIsApplicationModalWithOkOnlyAndNoIcon()
         }
     });
 
-    MessageBoxes().show(QStringLiteral("La cruz gana!!!"));
+    app::MessageBoxes().show(QStringLiteral("La cruz gana!!!"));
 
     QCOMPARE(title, QStringLiteral("Bolmira"));
     QCOMPARE(text, QStringLiteral("La cruz gana!!!"));
@@ -56,7 +56,7 @@ void MessageBoxTest::showWaitsUntilOkIsPressed()
         }
     });
 
-    MessageBoxes().show(QStringLiteral("El círculo gana!!!"));
+    app::MessageBoxes().show(QStringLiteral("El círculo gana!!!"));
 
     QCOMPARE(seen, QStringLiteral("El círculo gana!!!"));
 }
@@ -83,7 +83,7 @@ void MessageBoxTest::messageWiderThanTheCaptionIsShownWhole()
         }
     });
 
-    MessageBoxes().show(text);
+    app::MessageBoxes().show(text);
 
     QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 of %2 pixels").arg(shown).arg(needed)));
 }

@@ -139,7 +139,7 @@ Sequence randomSequence(std::uint32_t seed)
 }
 
 // Hands the window the same fractions the model gets. Running out means a fallback spun.
-class SequenceFractions : public FractionSource
+class SequenceFractions : public players::FractionSource
 {
 public:
     explicit SequenceFractions(const std::vector<float> &fractions)
@@ -181,7 +181,7 @@ struct GameControls {
     int score() const { return crossScore->text().toInt() + circleScore->text().toInt(); }
 
     QWidget *window;
-    std::array<BoardCell *, 9> cells{};
+    std::array<widgets::BoardCell *, 9> cells{};
     QLabel *crossScore;
     QLabel *circleScore;
     QPushButton *restart;
@@ -221,8 +221,8 @@ public:
     explicit Run(const Sequence &sequence)
         : versusModel(boxes, sequence.fractions)
         , m_rig([&sequence] { return std::make_unique<SequenceFractions>(sequence.fractions); })
-        , m_twoPlayer(&m_rig.windows.show<frmUnoVsUno>())
-        , m_versus(&m_rig.windows.show<frmVSMaquina>())
+        , m_twoPlayer(&m_rig.windows.show<game::frmUnoVsUno>())
+        , m_versus(&m_rig.windows.show<versus::frmVSMaquina>())
     {
         m_rig.messages.onShow = [this](const QString &) { whileRealMessageShown(); };
         boxes.whileOpen = [this] { whileModelMessageShown(); };

@@ -25,15 +25,15 @@ private slots:
 void OpenGamesTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
 {
     TestRig rig;
-    frmVSMaquina &w = rig.windows.show<frmVSMaquina>();
+    versus::frmVSMaquina &w = rig.windows.show<versus::frmVSMaquina>();
     userStarts(w)->setChecked(true);
 
     QVERIFY(deliverTick(replyTimer(w)));
     QVERIFY(!replyTimer(w)->isActive());
 
-    const Board opened = board(w);
-    QCOMPARE(std::ranges::count(opened, Mark::Cross), 1);
-    QCOMPARE(std::ranges::count(opened, Mark::None), 8);
+    const rules::Board opened = board(w);
+    QCOMPARE(std::ranges::count(opened, rules::Mark::Cross), 1);
+    QCOMPARE(std::ranges::count(opened, rules::Mark::None), 8);
     QVERIFY(rig.messages.shown.isEmpty());
     QCOMPARE(countedMoves(w), 1);
 }
@@ -41,14 +41,14 @@ void OpenGamesTest::computerOpensHalfASecondAfterLoadWhateverCheck1Shows()
 void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
 {
     TestRig rig([] { return std::make_unique<ScriptedFractions>(QList<int>{4}); });
-    frmVSMaquina &versus = rig.windows.show<frmVSMaquina>();
+    versus::frmVSMaquina &versus = rig.windows.show<versus::frmVSMaquina>();
     userStarts(versus)->setChecked(true);
     restartButton(versus)->click();
     click(versus, 0);
     QVERIFY(fireTick(versus));
 
     switchButton(versus)->click();
-    auto *twoPlayer = shownWindow<frmUnoVsUno>();
+    auto *twoPlayer = shownWindow<game::frmUnoVsUno>();
     QVERIFY(twoPlayer);
     QVERIFY(twoPlayer->isVisible());
     QTest::mouseClick(cell(*twoPlayer, 8), Qt::LeftButton);
@@ -58,12 +58,12 @@ void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
     const auto toVersus = std::ranges::find(buttons, QStringLiteral("Vs Máquina"), &QPushButton::text);
     QVERIFY(toVersus != buttons.end());
     (*toVersus)->click();
-    QCOMPARE(shownWindow<frmVSMaquina>(), &versus);
+    QCOMPARE(shownWindow<versus::frmVSMaquina>(), &versus);
     QVERIFY(versus.isVisible());
     QCOMPARE(rows(board(versus)), QStringLiteral("O..|.X.|..."));
 
     switchButton(versus)->click();
-    QCOMPARE(shownWindow<frmUnoVsUno>(), twoPlayer);
+    QCOMPARE(shownWindow<game::frmUnoVsUno>(), twoPlayer);
     QTest::mouseClick(cell(*twoPlayer, 0), Qt::LeftButton);
     QCOMPARE(rows(board(*twoPlayer)), QStringLiteral("O..|...|..X"));
     QCOMPARE(countedMoves(versus), 2);
@@ -72,19 +72,19 @@ void OpenGamesTest::bothGameWindowsOpenEachOtherAndKeepTheirGames()
 void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
 {
     TestRig rig;
-    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
+    game::frmUnoVsUno &window = rig.windows.show<game::frmUnoVsUno>();
     for (int i : {0, 3, 1, 4, 2})
         QTest::mouseClick(cell(window, i), Qt::LeftButton);
     QTest::mouseClick(restartButton(window), Qt::LeftButton);
     QTest::mouseClick(cell(window, 8), Qt::LeftButton);
 
     QTest::mouseClick(switchButton(window), Qt::LeftButton);
-    auto *versus = shownWindow<frmVSMaquina>();
+    auto *versus = shownWindow<versus::frmVSMaquina>();
     QVERIFY(versus && versus->isVisible());
     QVERIFY(window.isVisible());
 
     QTest::mouseClick(switchButton(*versus), Qt::LeftButton);
-    QCOMPARE(shownWindow<frmUnoVsUno>(), &window);
+    QCOMPARE(shownWindow<game::frmUnoVsUno>(), &window);
     QCOMPARE(rows(board(window)), QStringLiteral("...|...|..O"));
     QCOMPARE(crossScore(window)->text(), QStringLiteral("1"));
     QTest::mouseClick(cell(window, 4), Qt::LeftButton);
@@ -94,8 +94,8 @@ void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
 void OpenGamesTest::salirEndsTheProgramWithTheOtherGameOpen()
 {
     TestRig rig;
-    frmUnoVsUno &window = rig.windows.show<frmUnoVsUno>();
-    rig.windows.show<frmVSMaquina>();
+    game::frmUnoVsUno &window = rig.windows.show<game::frmUnoVsUno>();
+    rig.windows.show<versus::frmVSMaquina>();
     window.findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
     QCOMPARE(rig.programEnd.ends, 1);
 }

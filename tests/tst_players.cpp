@@ -7,6 +7,9 @@
 
 #include <optional>
 
+using namespace players;
+using namespace rules;
+
 namespace {
 
 // Events that change nothing: the fallback sees the board it started from.

@@ -43,7 +43,7 @@ static void pressButton(QWidget &window, const char *name)
 void StartupTest::splashShowsTheVersion()
 {
     TestRig rig;
-    auto &splash = rig.windows.show<frmSplash>();
+    auto &splash = rig.windows.show<app::frmSplash>();
     QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.3.4"));
     auto *timer = splash.findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
@@ -72,7 +72,7 @@ void StartupTest::keysOnTheSplash()
     QFETCH(int, key);
     QFETCH(bool, ends);
     TestRig rig;
-    QPointer<frmSplash> splash = &rig.windows.show<frmSplash>();
+    QPointer<app::frmSplash> splash = &rig.windows.show<app::frmSplash>();
     QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
 
     QTest::keyClick(splash, Qt::Key(key));
@@ -85,39 +85,39 @@ void StartupTest::keysOnTheSplash()
     QCOMPARE(splash && splash->isVisible(), !ends);
     // The timer goes with the splash: no tick can bring the mode selection after an end.
     QCOMPARE(bool(timer), !ends);
-    QVERIFY(!shownWindow<frmMain>());
+    QVERIFY(!shownWindow<app::frmMain>());
 }
 
 void StartupTest::splashGivesWayToTheModeSelectionOnce()
 {
     TestRig rig;
-    QPointer<frmSplash> splash = &rig.windows.show<frmSplash>();
+    QPointer<app::frmSplash> splash = &rig.windows.show<app::frmSplash>();
     QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
     QTest::keyClick(splash, Qt::Key_Down);
 
     QVERIFY(deliverTick(timer));
 
-    QVERIFY(shownWindow<frmMain>());
-    QVERIFY(shownWindow<frmMain>()->isVisible());
+    QVERIFY(shownWindow<app::frmMain>());
+    QVERIFY(shownWindow<app::frmMain>()->isVisible());
     QTRY_VERIFY(!splash);
     // The timer went with the splash, so there is no second tick.
     QVERIFY(!timer);
     QCoreApplication::processEvents();
     QCOMPARE(rig.programEnd.ends, 0);
-    QVERIFY(shownWindow<frmMain>()->isVisible());
+    QVERIFY(shownWindow<app::frmMain>()->isVisible());
 }
 
 void StartupTest::keyAndTickArrivingTogetherEndTheProgram()
 {
     TestRig rig;
-    auto &splash = rig.windows.show<frmSplash>();
+    auto &splash = rig.windows.show<app::frmSplash>();
     QCoreApplication::postEvent(&splash, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     // A busy machine: by the time events run, the timer is due as well.
     postTick(splash.findChild<QTimer *>(QStringLiteral("Timer1")));
 
     QTRY_COMPARE(rig.programEnd.ends, 1);
     QCoreApplication::processEvents();
-    QVERIFY(!shownWindow<frmMain>());
+    QVERIFY(!shownWindow<app::frmMain>());
 }
 
 void StartupTest::modeButtonsOpenTheirGameWithoutEndingTheProgram_data()
@@ -133,14 +133,14 @@ void StartupTest::modeButtonsOpenTheirGameWithoutEndingTheProgram()
     QFETCH(QString, button);
     QFETCH(bool, versus);
     TestRig rig;
-    QPointer<frmMain> main = &rig.windows.show<frmMain>();
+    QPointer<app::frmMain> main = &rig.windows.show<app::frmMain>();
 
     pressButton(*main, button.toLatin1().constData());
     QCoreApplication::processEvents();
 
     QTRY_VERIFY(!main);
-    QWidget *game = versus ? static_cast<QWidget *>(shownWindow<frmVSMaquina>())
-                           : static_cast<QWidget *>(shownWindow<frmUnoVsUno>());
+    QWidget *game = versus ? static_cast<QWidget *>(shownWindow<versus::frmVSMaquina>())
+                           : static_cast<QWidget *>(shownWindow<game::frmUnoVsUno>());
     QVERIFY(game && game->isVisible());
     QCOMPARE(rig.programEnd.ends, 0);
 }
@@ -156,7 +156,7 @@ void StartupTest::leavingTheModeSelectionEndsTheProgram()
 {
     QFETCH(bool, byButton);
     TestRig rig;
-    auto &main = rig.windows.show<frmMain>();
+    auto &main = rig.windows.show<app::frmMain>();
 
     if (byButton)
         pressButton(main, "Command1");
@@ -169,22 +169,22 @@ void StartupTest::leavingTheModeSelectionEndsTheProgram()
 void StartupTest::eachWindowClassHasOneModelessInstance()
 {
     TestRig rig;
-    auto &first = rig.windows.show<frmUnoVsUno>();
-    auto &again = rig.windows.show<frmUnoVsUno>();
+    auto &first = rig.windows.show<game::frmUnoVsUno>();
+    auto &again = rig.windows.show<game::frmUnoVsUno>();
 
     QCOMPARE(&first, &again);
-    QCOMPARE(shownWindow<frmUnoVsUno>(), &first);
+    QCOMPARE(shownWindow<game::frmUnoVsUno>(), &first);
     QVERIFY(!first.parentWidget());
     QVERIFY(!first.isModal());
     QCOMPARE(first.windowModality(), Qt::NonModal);
-    QVERIFY(!shownWindow<frmVSMaquina>());
+    QVERIFY(!shownWindow<versus::frmVSMaquina>());
 }
 
 void StartupTest::closingOneOfTwoOpenWindowsKeepsTheProgramRunning()
 {
     TestRig rig;
-    auto &twoPlayers = rig.windows.show<frmUnoVsUno>();
-    auto &versus = rig.windows.show<frmVSMaquina>();
+    auto &twoPlayers = rig.windows.show<game::frmUnoVsUno>();
+    auto &versus = rig.windows.show<versus::frmVSMaquina>();
 
     twoPlayers.close();
     QCoreApplication::processEvents();
@@ -197,18 +197,18 @@ void StartupTest::closingOneOfTwoOpenWindowsKeepsTheProgramRunning()
 void StartupTest::windowShownAgainRightAfterClosingIsLoadedAfresh()
 {
     TestRig rig;
-    rig.windows.show<frmUnoVsUno>();
-    QPointer<frmAbout> first = &rig.windows.show<frmAbout>();
+    rig.windows.show<game::frmUnoVsUno>();
+    QPointer<app::frmAbout> first = &rig.windows.show<app::frmAbout>();
     first->findChild<QLabel *>(QStringLiteral("lblVersion"))->clear();
 
     // Both handled before Qt gets round to deleting the first window.
     first->close();
-    QPointer<frmAbout> second = &rig.windows.show<frmAbout>();
+    QPointer<app::frmAbout> second = &rig.windows.show<app::frmAbout>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(!first);
     QVERIFY(second);
-    QCOMPARE(shownWindow<frmAbout>(), second.data());
+    QCOMPARE(shownWindow<app::frmAbout>(), second.data());
     QVERIFY(second->isVisible());
     QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Versión 1.3"));
 }
@@ -217,12 +217,12 @@ void StartupTest::windowShownAgainRightAfterClosingIsLoadedAfresh()
 void StartupTest::minimizedWindowIsStillTheOneInstance()
 {
     TestRig rig;
-    frmAbout &about = rig.windows.show<frmAbout>();
+    app::frmAbout &about = rig.windows.show<app::frmAbout>();
     about.showMinimized();
     QCoreApplication::processEvents();
 
-    QCOMPARE(shownWindow<frmAbout>(), &about);
-    QCOMPARE(&rig.windows.show<frmAbout>(), &about);
+    QCOMPARE(shownWindow<app::frmAbout>(), &about);
+    QCOMPARE(&rig.windows.show<app::frmAbout>(), &about);
     QCOMPARE(rig.programEnd.ends, 0);
 }
 

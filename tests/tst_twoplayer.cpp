@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace game;
+using namespace rules;
+using namespace widgets;
+
 // Two people playing on one computer.
 class TwoPlayerTest : public QObject
 {

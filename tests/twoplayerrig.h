@@ -11,5 +11,5 @@ struct TwoPlayerRig {
 
     FakeMessages messages;
     FakeNavigator navigator;
-    frmUnoVsUno window{navigator, messages};
+    game::frmUnoVsUno window{navigator, messages};
 };

@@ -30,24 +30,24 @@ struct VersusRig {
     FakeMessages messages;
     FakeNavigator navigator;
     ScriptedFractions fractions;
-    frmVSMaquina window{navigator, messages, fractions};
+    versus::frmVSMaquina window{navigator, messages, fractions};
 };
 
 // Writes a board such as "XO.|.X.|..O" into the cells' captions, which are the board.
-inline void arrange(frmVSMaquina &window, std::string_view rows)
+inline void arrange(versus::frmVSMaquina &window, std::string_view rows)
 {
-    const Board board = boardFromString(rows);
+    const rules::Board board = rules::boardFromString(rows);
     for (int i = 0; i < 9; ++i)
         cell(window, i)->setText(text(board[i]));
 }
 
 // Delivers the reply timer's tick now; false, and nothing happens, when it is not armed.
-inline bool fireTick(frmVSMaquina &window)
+inline bool fireTick(versus::frmVSMaquina &window)
 {
     return deliverTick(replyTimer(window));
 }
 
-inline void click(frmVSMaquina &window, int index)
+inline void click(versus::frmVSMaquina &window, int index)
 {
     QTest::mouseClick(cell(window, index), Qt::LeftButton);
 }
@@ -66,7 +66,7 @@ inline void postClick(QWidget *widget)
 // The moves counted in the running game, read from their one effect: the fallback gives up
 // once more than nine are counted. The reading ends that game: it empties the board and
 // lets medium moves fill one cell each until one gives up. Nine and more read as 9.
-inline int countedMoves(frmVSMaquina &window)
+inline int countedMoves(versus::frmVSMaquina &window)
 {
     level(window, 2)->setChecked(true);
     int ticks = 1;
@@ -74,7 +74,7 @@ inline int countedMoves(frmVSMaquina &window)
         arrange(window, "...|...|...");
         replyTimer(window)->start();
         fireTick(window);
-        if (board(window) == Board{})
+        if (board(window) == rules::Board{})
             break;
     }
     return 10 - ticks;

@@ -15,24 +15,26 @@
 
 #include <algorithm>
 
+namespace versus {
+
 namespace {
 
-const GameWindowLayout versusLayout = {
+const game::GameWindowLayout versusLayout = {
     .client = {4785, 3840},
     .firstCellWidth = 375,
     .switchCaption = "Uno contra uno",
     .switchButton = {1560, 0, 1695, 255},
-    .switchTo = &Navigator::showTwoPlayer,
+    .switchTo = &game::Navigator::showTwoPlayer,
     .webAddress = {120, 3480, 4575, 375},
 };
 
 } // namespace
 
-frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions)
+frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages, players::FractionSource &fractions)
     : GameWindow(navigator, messages, versusLayout)
     , m_fractions(fractions)
 {
-    setWindowIcon(iconOf(WindowIcon::VSMaquina));
+    setWindowIcon(resources::iconOf(resources::WindowIcon::VSMaquina));
 
     // Option buttons that share a parent form one exclusive group.
     QWidget *client = centralWidget();
@@ -40,15 +42,15 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
     Option2 = new QRadioButton(client);
     Option3 = new QRadioButton(client);
     Check1 = new QCheckBox(client);
-    const LayoutRow rows[] = {
+    const widgets::LayoutRow rows[] = {
         // control, name, caption, {Left, Top, Width, Height}
         {Option1, "Option1", "Dificultad baja", {120, 1800, 1575, 255}},
         {Option2, "Option2", "Dificultad media", {120, 2160, 1575, 255}},
         {Option3, "Option3", "Dificultad alta", {120, 2520, 1575, 255}},
         {Check1, "Check1", "Empieza el usuario", {120, 2880, 2175, 375}},
     };
-    for (const LayoutRow &row : rows)
-        place(row);
+    for (const widgets::LayoutRow &row : rows)
+        widgets::place(row);
     Option2->setChecked(true);
     levels = {{{Option1, &frmVSMaquina::MachineMoveLow},
                {Option2, &frmVSMaquina::MachineMoveMedium},
@@ -82,7 +84,7 @@ frmVSMaquina::frmVSMaquina(Navigator &navigator, Messages &messages, FractionSou
 void frmVSMaquina::restart()
 {
     gameOver = false;
-    for (BoardCell *cell : lbl)
+    for (widgets::BoardCell *cell : lbl)
         cell->clear();
     moveCount = 0;
     ++gameNumber;
@@ -96,12 +98,12 @@ void frmVSMaquina::restart()
 void frmVSMaquina::cellClicked(int index)
 {
     if (gameOver) {
-        m_messages.show(restartReminder());
+        m_messages.show(rules::restartReminder());
         return;
     }
     if (!lbl[index]->text().isEmpty())
         return;
-    lbl[index]->setText(text(Mark::Circle));
+    lbl[index]->setText(rules::text(rules::Mark::Circle));
     ++moveCount;
     if (CheckResult())
         return;
@@ -112,8 +114,8 @@ void frmVSMaquina::cellClicked(int index)
 
 bool frmVSMaquina::CheckResult()
 {
-    const Mark winner = lineScan(captions());
-    if (winner == Mark::None)
+    const rules::Mark winner = rules::lineScan(captions());
+    if (winner == rules::Mark::None)
         return false;
     announceWin(winner);
     return true;
@@ -158,26 +160,26 @@ void frmVSMaquina::machineMove()
 
 void frmVSMaquina::MachineMoveLow()
 {
-    placeMove(lowMove, false);
+    placeMove(players::lowMove, false);
 }
 
 void frmVSMaquina::MachineMoveMedium()
 {
-    placeMove(mediumMove, true);
+    placeMove(players::mediumMove, true);
 }
 
 void frmVSMaquina::MachineMoveHigh()
 {
-    placeMove(highMove, true);
+    placeMove(players::highMove, true);
 }
 
-void frmVSMaquina::placeMove(MachinePlayer player, bool countsEveryCall)
+void frmVSMaquina::placeMove(players::MachinePlayer player, bool countsEveryCall)
 {
-    const Board board = captions();
-    if (countsEveryCall || !isFull(board))
+    const rules::Board board = captions();
+    if (countsEveryCall || !rules::isFull(board))
         ++moveCount;
     if (const std::optional<int> cell = player(board, m_fractions, boardAfterEvents()))
-        lbl[*cell]->setText(text(Mark::Cross));
+        lbl[*cell]->setText(rules::text(rules::Mark::Cross));
 }
 
 bool frmVSMaquina::sameGame(quint32 game) const
@@ -188,12 +190,14 @@ bool frmVSMaquina::sameGame(quint32 game) const
 // Lets pending events run before each of the fallback's draws. An event handled there may
 // fill cells, decide the game, restart it or close the window; the move then places nothing
 // on a decided, new or closed board, and gives up on a full one.
-BoardAfterEvents frmVSMaquina::boardAfterEvents()
+players::BoardAfterEvents frmVSMaquina::boardAfterEvents()
 {
-    return [this, game = gameNumber]() -> std::optional<Board> {
+    return [this, game = gameNumber]() -> std::optional<rules::Board> {
         QCoreApplication::processEvents();
         if (!sameGame(game) || !isVisible() || moveCount > 9)
             return std::nullopt;
         return captions();
     };
 }
+
+} // namespace versus

@@ -11,15 +11,17 @@ class QCheckBox;
 class QRadioButton;
 class QTimer;
 
+namespace versus {
+
 // The user, with the circle, plays against the computer, with the cross. The computer
 // answers each move on the next tick of Timer1, half a second later.
-class frmVSMaquina : public GameWindow
+class frmVSMaquina : public game::GameWindow
 {
     Q_OBJECT
 
 public:
     // The computer players draw from `fractions`, which outlives the window.
-    frmVSMaquina(Navigator &navigator, Messages &messages, FractionSource &fractions);
+    frmVSMaquina(game::Navigator &navigator, game::Messages &messages, players::FractionSource &fractions);
 
 private:
     void restart() override;
@@ -33,10 +35,10 @@ private:
     void MachineMoveHigh();
     // Places the move that `player` chooses. The medium and high players count every call,
     // before their fallback reads the count; the low player counts only the mark it places.
-    void placeMove(MachinePlayer player, bool countsEveryCall);
+    void placeMove(players::MachinePlayer player, bool countsEveryCall);
     // Whether the game numbered `game` is still the one on the board, and still undecided.
     bool sameGame(quint32 game) const;
-    BoardAfterEvents boardAfterEvents();
+    players::BoardAfterEvents boardAfterEvents();
 
     // A level of difficulty: its option button and its computer move.
     struct Level {
@@ -56,5 +58,7 @@ private:
     // Counts restarts, so a move interrupted by one knows that its game is gone.
     quint32 gameNumber = 0;
 
-    FractionSource &m_fractions;
+    players::FractionSource &m_fractions;
 };
+
+} // namespace versus

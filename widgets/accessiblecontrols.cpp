@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace widgets {
+
 namespace {
 
 // Qt's bridge to the desktop's screen readers sends a label's name, not its value, so the
@@ -91,3 +93,5 @@ void installAccessibleControls()
     static const bool installed = (QAccessible::installFactory(controlAccessible), true);
     Q_UNUSED(installed);
 }
+
+} // namespace widgets

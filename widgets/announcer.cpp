@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 
+namespace widgets {
+
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
@@ -28,3 +30,5 @@ QString Announcer::text() const
 {
     return m_text;
 }
+
+} // namespace widgets

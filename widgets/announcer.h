@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace widgets {
+
 // What a window tells a screen reader of its own accord, such as the computer's move: a
 // notification that appears with the text, which a screen reader speaks wherever the focus
 // is. It draws nothing, takes no input, and stays hidden until its first text.
@@ -20,3 +22,5 @@ public:
 private:
     QString m_text;
 };
+
+} // namespace widgets

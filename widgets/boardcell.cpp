@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace widgets {
+
 void BoardCell::click()
 {
     emit clicked();
@@ -94,3 +96,5 @@ void BoardCell::focusOutEvent(QFocusEvent *event)
         m_mark->hide();
     ValueLabel::focusOutEvent(event);
 }
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include "widgets/valuelabel.h"
 
+namespace widgets {
+
 // A cell of the board: a label that plays when clicked anywhere in its square, or when
 // Space or Enter is pressed while it has the focus, which its square then shows.
 class BoardCell : public ValueLabel
@@ -38,3 +40,5 @@ private:
     bool m_pressed = false;
     QWidget *m_mark = nullptr;
 };
+
+} // namespace widgets

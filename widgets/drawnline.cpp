@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace widgets {
+
 DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width)
     : QWidget(parent)
     , m_from(from)
@@ -33,3 +35,5 @@ void DrawnLine::paintEvent(QPaintEvent *)
     painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(m_from, m_to);
 }
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace widgets {
+
 // A straight line `width` pixels wide drawn between two points of its parent; it takes no
 // input, and a screen reader knows it as a separator.
 class DrawnLine : public QWidget
@@ -22,3 +24,5 @@ private:
     QColor m_color;
     int m_width;
 };
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace widgets {
+
 FocusMark::FocusMark(const QRect &around, QWidget *parent)
     : QWidget(parent)
 {
@@ -23,3 +25,5 @@ void FocusMark::paintEvent(QPaintEvent *)
     option.rect = rect().adjusted(2, 2, -2, -2);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace widgets {
+
 // The style's keyboard-focus mark, drawn over the rectangle of its parent that it is given;
 // it takes no input and no focus.
 class FocusMark : public QWidget
@@ -14,3 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace widgets

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace widgets {
+
 namespace {
 
 // The palette roles that stand for the desktop's system colours, by their number.
@@ -98,3 +100,5 @@ void fitToCaption(QLabel *label)
     bounds.setHeight(fitted.height());
     label->setGeometry(bounds);
 }
+
+} // namespace widgets

@@ -9,6 +9,8 @@
 class QLabel;
 class QWidget;
 
+namespace widgets {
+
 // A colour as layouts write it: 0x00BBGGRR is a fixed colour (red in the low byte),
 // 0x800000nn is system colour nn, taken from the palette's role for it.
 QColor layoutColor(quint32 value, const QPalette &palette);
@@ -47,3 +49,5 @@ void place(const LayoutRow &row);
 // Fits a size-follows-caption label to its text. The edge that the text is aligned
 // to stays where it is, so a right-aligned label grows to the left.
 void fitToCaption(QLabel *label);
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace widgets {
+
 int pixels(int twips)
 {
     return static_cast<int>(std::lround(twips / 15.0));
@@ -26,3 +28,5 @@ QRect twipsRect(const QRect &twips)
 {
     return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace widgets {
+
 // Layouts are kept in twips, 1/1440 inch; 15 twips are one logical pixel, and
 // Qt's device-pixel ratio takes care of other screen scales.
 int pixels(int twips);
@@ -17,3 +19,5 @@ QSize twipsSize(int width, int height);
 
 // A control's rectangle from a layout table's QRect{Left, Top, Width, Height} in twips.
 QRect twipsRect(const QRect &twips);
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include "accessiblecontrols.h"
 
+namespace widgets {
+
 ValueLabel::ValueLabel(const QString &what, const QString &blank, QWidget *parent)
     : QLabel(parent)
     , m_what(what)
@@ -26,3 +28,5 @@ void ValueLabel::clear()
 {
     QLabel::setText(QString());
 }
+
+} // namespace widgets

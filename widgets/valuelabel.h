@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace widgets {
+
 // A label whose caption is the value of what it stands for, such as a cell and its mark. A
 // screen reader gets both in the label's name ("Fila 2, columna 3: X") and hears of every
 // change of the caption; a caption set to a value is also given out as the name, to be spoken.
@@ -29,3 +31,5 @@ private:
     QString m_what;
     QString m_blank;
 };
+
+} // namespace widgets

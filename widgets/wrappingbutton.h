@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace widgets {
+
 // A push button whose caption goes on to further lines where one line is too narrow.
 class WrappingButton : public QPushButton
 {
@@ -13,3 +15,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace widgets

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+namespace startup {
+
 namespace {
 
 // Windows and macOS always have their desktop; X and Wayland are found through the environment.
@@ -228,3 +230,5 @@ std::string startFailure(std::span<char *const> arguments, const Environment &en
         line += " or " + displays.back();
     return line + '\n';
 }
+
+} // namespace startup

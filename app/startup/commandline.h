@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace startup {
+
 // What a start asks for before any window is made.
 enum class StartRequest { Play, Help, Version, UnknownArgument, NoDisplay };
 
@@ -39,3 +41,5 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[]);
 // The line that says why no window could be shown when Qt's platform did not start: the
 // displays that were named, or the platform when no display was.
 std::string startFailure(std::span<char *const> arguments, const Environment &environment);
+
+} // namespace startup

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace startup {
+
 namespace {
 
 struct HeldMessage {
@@ -54,3 +56,5 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     start.held.clear();
     return app;
 }
+
+} // namespace startup

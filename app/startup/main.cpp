@@ -8,8 +8,8 @@
 int main(int argc, char *argv[])
 {
     startup::holdClosedStandardStreams();
-    if (const std::optional<int> status = answerWithoutWindow(argc, argv))
+    if (const std::optional<int> status = startup::answerWithoutWindow(argc, argv))
         return *status;
-    const std::unique_ptr<QApplication> app = startApplication(argc, argv);
-    return runProgram(*app);
+    const std::unique_ptr<QApplication> app = startup::startApplication(argc, argv);
+    return startup::runProgram(*app);
 }

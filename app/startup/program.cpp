@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+namespace startup {
+
 int runProgram(QApplication &app)
 {
     // The desktop matches the windows to the menu entry by its name: Wayland takes it as the
@@ -15,7 +17,9 @@ int runProgram(QApplication &app)
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
 
-    Services services;
-    services.windows().show<frmSplash>();
+    app::Services services;
+    services.windows().show<app::frmSplash>();
     return app.exec();
 }
+
+} // namespace startup

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace rules {
+
 QString text(Mark mark)
 {
     switch (mark) {
@@ -65,3 +67,5 @@ Mark lineScan(const Board &rowsAndColumns, const Board &diagonals)
     }
     return Mark::None;
 }
+
+} // namespace rules

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace rules {
+
 // The content of a cell. On screen it is the cell's caption: "X", "O" or "".
 enum class Mark { None, Cross, Circle };
 
@@ -40,3 +42,5 @@ Mark lineScan(const Board &board);
 
 // The same scan taking the rows and columns from one board and the diagonals from another.
 Mark lineScan(const Board &rowsAndColumns, const Board &diagonals);
+
+} // namespace rules

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace rules {
+
 QString winMessage(Mark winner)
 {
     return winner == Mark::Cross ? QStringLiteral("La cruz gana!!!") : QStringLiteral("El círculo gana!!!");
@@ -17,3 +19,5 @@ QString addPoint(const QString &caption)
     const double score = caption.isEmpty() ? 0.0 : caption.toDouble();
     return QString::number(score + 1.0, 'f', QLocale::FloatingPointShortest);
 }
+
+} // namespace rules

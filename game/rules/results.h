@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace rules {
+
 // The message that announces a win of `winner` (Mark::Cross or Mark::Circle).
 QString winMessage(Mark winner);
 
@@ -13,3 +15,5 @@ QString restartReminder();
 // A score caption after one more win: blank reads as 0, the sum is written back
 // in its shortest decimal form ("1", "2", ... "10").
 QString addPoint(const QString &caption);
+
+} // namespace rules

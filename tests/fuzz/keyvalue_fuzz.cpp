@@ -52,14 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     std::uint32_t type = 0;
     std::memcpy(&type, data, 4);
-    const std::uint32_t byteCount = (data[4] | data[5] << 8) % (keyValueBufferSize + 8);
-    std::array<unsigned char, keyValueBufferSize> buffer{};
+    const std::uint32_t byteCount = (data[4] | data[5] << 8) % (platform::keyValueBufferSize + 8);
+    std::array<unsigned char, platform::keyValueBufferSize> buffer{};
     std::memcpy(buffer.data(), data + 6, std::min(size - 6, buffer.size()));
 
     std::string keyVal = entry;
-    const bool decoded = decodeKeyValue(buffer, byteCount, type, keyVal);
+    const bool decoded = platform::decodeKeyValue(buffer, byteCount, type, keyVal);
 
-    require(decoded == (byteCount >= 1 && byteCount <= keyValueBufferSize));
+    require(decoded == (byteCount >= 1 && byteCount <= platform::keyValueBufferSize));
     if (!decoded) {
         require(keyVal == entry);
         return 0;
@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string raw(buffer.begin(), buffer.begin() + byteCount);
     if (raw.back() == '\0')
         raw.pop_back();
-    if (type == store::typeString)
+    if (type == platform::store::typeString)
         require(keyVal == raw);
-    else if (type == store::typeNumber)
+    else if (type == platform::store::typeNumber)
         requireDigitsOf(keyVal, raw);
     else
         require(keyVal == entry);

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace platform;
+
 namespace {
 
 const std::string testKey = R"(Software\Bolmira Prueba\Con espacios)";
