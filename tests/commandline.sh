@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program with no display it can reach: --help and --version answer and end with
 # status 0, or 1 when their answer cannot be written (a full device, a closed stream); an unknown
-# option, a start without a display and a start whose displays do not answer each say so in one
-# line and end with status 1.
+# option (any argument after "--" included, echoed with its control characters escaped), one of
+# Qt's options without its value, a start without a display and a start whose displays do not
+# answer each say so in one line and end with status 1.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -71,6 +72,20 @@ done
 run -style fusion --bogus
 expect_one_error_line "--bogus after a Qt option"
 expect "the line names --bogus" grep -q -- "'--bogus'" "$work/err"
+run -- --help
+expect_one_error_line "--help after --"
+expect "the line names --help" test "$err" = "bolmira: unknown option '--help'; 'bolmira --help' lists the options"
+run $'\e]0;x\a\nb'
+expect_one_error_line "an argument of control characters"
+expect "the line shows them escaped" \
+    test "$err" = "bolmira: unknown option '\\x1b]0;x\\x07\\x0ab'; 'bolmira --help' lists the options"
+
+for option in -platform -display --qwindowtitle; do
+    run -style fusion "$option"
+    expect_one_error_line "a bare $option"
+    expect "the line names $option" \
+        test "$err" = "bolmira: option '$option' needs a value; 'bolmira --help' lists the options"
+done
 
 # A display number that no X server holds, and a Wayland name with no socket in a runtime
 # folder of its own.

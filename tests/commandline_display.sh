@@ -3,7 +3,8 @@
 # unknown option ends it with status 1 and one line, as without a display, while Qt's own
 # options are Qt's: with DISPLAY unset, `-display` and `-style` bring the splash up there.
 # With any one of its standard streams closed, and a warning of Qt's due (XDG_RUNTIME_DIR
-# unset), it still reaches the mode selection.
+# unset), it still reaches the mode selection. "--" ends the options and the game starts; a
+# scale factor that is not positive is ignored with one line, and a valid one is kept.
 set -uo pipefail
 . "$(dirname "$0")/tools.sh"
 require xwininfo
@@ -22,28 +23,43 @@ status=$?
     fail "--bogus on a display says: $(cat "$work/err")"
 echo "--bogus: status $status, $(cat "$work/err")"
 
-env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" -display "$DISPLAY" -style fusion 2>"$work/err" &
-styled=$!
-splash=
-for _ in $(seq 400); do
-    splash=$(xwininfo -root -tree | grep -E '\("bolmira" "[^"]*"\)  484x309' | awk '{print $1}' | head -n 1)
-    [ -n "$splash" ] && break
-    sleep 0.05
-done
-[ -n "$splash" ] || fail "with -display and -style the splash does not appear"
-[ ! -s "$work/err" ] || fail "with -display and -style it writes: $(cat "$work/err")"
-echo "-display $DISPLAY -style fusion: splash shown as window ${splash:-none}"
-kill "$styled"
-wait "$styled" 2>/dev/null
-
-# Succeeds once the mode selection is shown, within 20 s.
-wait_for_mode_selection() {
+# Prints the id of the first window whose line in the window tree matches $1, within 20 s.
+window_matching() {
+    local id
     for _ in $(seq 400); do
-        [[ $(xwininfo -root -tree) == *'"Bolmira Quenvex"'* ]] && return 0
+        id=$(xwininfo -root -tree | grep -E -m 1 "$1" | awk '{print $1}')
+        [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
     done
     return 1
 }
+splash_at_100='\("bolmira" "[^"]*"\)  484x309'
+mode_selection='"Bolmira Quenvex"'
+
+env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" -display "$DISPLAY" -style fusion -- 2>"$work/err" &
+started=$!
+splash=$(window_matching "$splash_at_100") || fail "with -display, -style and -- the splash does not appear"
+[ ! -s "$work/err" ] || fail "with -display, -style and -- it writes: $(cat "$work/err")"
+echo "-display $DISPLAY -style fusion --: splash shown as window ${splash:-none}"
+kill "$started"
+wait "$started" 2>/dev/null
+
+for factor in -1 0 nan; do
+    QT_SCALE_FACTOR=$factor "$program" 2>"$work/err" &
+    started=$!
+    window_matching "$mode_selection" >/dev/null || fail "with QT_SCALE_FACTOR=$factor the mode selection does not appear"
+    warning="bolmira: QT_SCALE_FACTOR '$factor' is not a positive number; it is ignored"
+    [ "$(cat "$work/err")" = "$warning" ] || fail "with QT_SCALE_FACTOR=$factor it writes: $(cat "$work/err")"
+    echo "QT_SCALE_FACTOR=$factor: the mode selection appears after $(cat "$work/err")"
+    kill "$started"
+    wait "$started" 2>/dev/null
+done
+QT_SCALE_FACTOR=2 "$program" 2>"$work/err" &
+started=$!
+window_matching '\("bolmira" "[^"]*"\)  968x618' >/dev/null || fail "with QT_SCALE_FACTOR=2 no splash of twice the size"
+[ ! -s "$work/err" ] || fail "with QT_SCALE_FACTOR=2 it writes: $(cat "$work/err")"
+kill "$started"
+wait "$started" 2>/dev/null
 
 for stream in 0 1 2; do
     case $stream in
@@ -52,7 +68,7 @@ for stream in 0 1 2; do
     2) env -u XDG_RUNTIME_DIR "$program" 2>&- & ;;
     esac
     started=$!
-    if wait_for_mode_selection; then
+    if window_matching "$mode_selection" >/dev/null; then
         echo "descriptor $stream closed: the mode selection appears"
     else
         fail "with descriptor $stream closed the mode selection does not appear"

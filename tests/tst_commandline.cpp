@@ -91,6 +91,23 @@ private slots:
         QTest::newRow("X named by Qt's option") << QStringList{"-display", ":1"} << Variables{} << StartRequest::Play;
         QTest::newRow("a platform on the command line") << QStringList{"-platform", "offscreen"} << Variables{}
                                                         << StartRequest::Play;
+        QTest::newRow("the end of the options") << QStringList{"-style", "fusion", "--"} << x11 << StartRequest::Play;
+        QTest::newRow("help after the end of the options") << QStringList{"--", "--help"} << x11
+                                                           << StartRequest::UnknownArgument;
+        QTest::newRow("the end of the options after help") << QStringList{"--help", "--", "x"} << x11
+                                                           << StartRequest::Help;
+        QTest::newRow("the end of the options as a Qt option's value") << QStringList{"-qwindowtitle", "--"} << x11
+                                                                       << StartRequest::Play;
+        QTest::newRow("a bare platform") << QStringList{"-platform"} << x11 << StartRequest::MissingValue;
+        QTest::newRow("a bare platform without a display") << QStringList{"-platform"} << Variables{}
+                                                           << StartRequest::MissingValue;
+        QTest::newRow("a bare option with two dashes, after others")
+            << QStringList{"-style", "fusion", "--qwindowtitle"} << x11 << StartRequest::MissingValue;
+        QTest::newRow("a bare option that also joins its value") << QStringList{"-stylesheet"} << x11
+                                                                 << StartRequest::MissingValue;
+        QTest::newRow("an option without a value needs none") << QStringList{"-reverse"} << x11 << StartRequest::Play;
+        QTest::newRow("an unknown option before a bare one") << QStringList{"--bogus", "-display"} << x11
+                                                             << StartRequest::UnknownArgument;
     }
 
     void theRequestFollowsTheArgumentsAndTheDisplay()
@@ -131,32 +148,96 @@ private slots:
         QVERIFY(line.contains(QStringLiteral("DISPLAY")) && line.contains(QStringLiteral("WAYLAND_DISPLAY")));
     }
 
-    void anUnknownArgumentIsNamedInOneLine_data()
+    void aRefusedArgumentIsNamedInOneLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("unknown");
+        QTest::addColumn<QString>("line");
         QTest::newRow("none") << QStringList{"-style", "fusion"} << QString();
-        QTest::newRow("after Qt's options") << QStringList{"-style", "fusion", "--bogus"} << QStringLiteral("--bogus");
-        QTest::newRow("the first of two") << QStringList{"one", "two"} << QStringLiteral("one");
-        QTest::newRow("past the program's own") << QStringList{"--version", "-x"} << QStringLiteral("-x");
+        QTest::newRow("after Qt's options")
+            << QStringList{"-style", "fusion", "--bogus"}
+            << QStringLiteral("bolmira: unknown option '--bogus'; 'bolmira --help' lists the options\n");
+        QTest::newRow("the first of two")
+            << QStringList{"one", "two"}
+            << QStringLiteral("bolmira: unknown option 'one'; 'bolmira --help' lists the options\n");
+        QTest::newRow("past the program's own") << QStringList{"--version", "-x"} << QString();
+        QTest::newRow("after the end of the options")
+            << QStringList{"--", "--version"}
+            << QStringLiteral("bolmira: unknown option '--version'; 'bolmira --help' lists the options\n");
+        QTest::newRow("a Qt option without its value")
+            << QStringList{"-style", "fusion", "-platform"}
+            << QStringLiteral("bolmira: option '-platform' needs a value; 'bolmira --help' lists the options\n");
     }
 
-    void anUnknownArgumentIsNamedInOneLine()
+    void aRefusedArgumentIsNamedInOneLine()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, unknown);
-        const CommandLine line(arguments);
-        QCOMPARE(QString::fromStdString(std::string(unknownArgument(line.argv))), unknown);
-        if (unknown.isEmpty())
+        QFETCH(QString, line);
+        const CommandLine command(arguments);
+        const StartRequest request = startRequest(command.argv, environmentOf(x11));
+        const std::optional<Answer> answer = answerOf(request, refusedArgument(command.argv));
+        if (line.isEmpty()) {
+            QVERIFY(refusedArgument(command.argv).empty());
+            QVERIFY(!answer || !answer->isError);
             return;
-        const Answer answer = *answerOf(StartRequest::UnknownArgument, unknownArgument(line.argv));
-        QCOMPARE(answer.status, 1);
-        QVERIFY(answer.isError);
-        const QString text = QString::fromStdString(answer.text);
-        QCOMPARE(text.count(QLatin1Char('\n')), 1);
-        QVERIFY(text.endsWith(QLatin1Char('\n')));
-        QVERIFY(text.contains(QLatin1Char('\'') + unknown + QLatin1Char('\'')));
-        QVERIFY(text.contains(QStringLiteral("bolmira --help")));
+        }
+        QCOMPARE(answer->status, 1);
+        QVERIFY(answer->isError);
+        QCOMPARE(QString::fromStdString(answer->text), line);
+    }
+
+    void anEchoedArgumentShowsItsControlCharactersEscaped_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("echo");
+        QTest::newRow("a terminal's title sequence") << QByteArray("\x1b]0;x\x07") << QByteArray("\\x1b]0;x\\x07");
+        QTest::newRow("a line break") << QByteArray("a\nb") << QByteArray("a\\x0ab");
+        QTest::newRow("delete") << QByteArray("\x7f") << QByteArray("\\x7f");
+        QTest::newRow("a C1 control in UTF-8") << QByteArray("\xc2\x9b" "2J") << QByteArray("\\xc2\\x9b" "2J");
+        QTest::newRow("a byte of no UTF-8") << QByteArray("\x9b" "2J") << QByteArray("\\x9b" "2J");
+        QTest::newRow("a sequence cut short") << QByteArray("\xc3") << QByteArray("\\xc3");
+        QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
+        QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
+        QTest::newRow("printable UTF-8 as it is") << QByteArray("máquina ✓ 𝄞") << QByteArray("máquina ✓ 𝄞");
+        QTest::newRow("a backslash doubled") << QByteArray("a\\x1b") << QByteArray("a\\\\x1b");
+    }
+
+    void anEchoedArgumentShowsItsControlCharactersEscaped()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, echo);
+        const Answer answer = *answerOf(StartRequest::UnknownArgument, argument.toStdString());
+        QCOMPARE(QByteArray::fromStdString(answer.text),
+                 "bolmira: unknown option '" + echo + "'; 'bolmira --help' lists the options\n");
+    }
+
+    void aScaleFactorQtWouldFailOnIsIgnoredWithAWarning_data()
+    {
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("none") << Variables{} << false;
+        QTest::newRow("empty") << Variables{{"QT_SCALE_FACTOR", ""}} << false;
+        QTest::newRow("two") << Variables{{"QT_SCALE_FACTOR", "2"}} << false;
+        QTest::newRow("a fraction") << Variables{{"QT_SCALE_FACTOR", "1.25"}} << false;
+        QTest::newRow("blanks and a plus, as Qt reads them") << Variables{{"QT_SCALE_FACTOR", " +2 "}} << false;
+        QTest::newRow("zero") << Variables{{"QT_SCALE_FACTOR", "0"}} << true;
+        QTest::newRow("minus one") << Variables{{"QT_SCALE_FACTOR", "-1"}} << true;
+        QTest::newRow("minus zero") << Variables{{"QT_SCALE_FACTOR", "-0"}} << true;
+        QTest::newRow("infinity") << Variables{{"QT_SCALE_FACTOR", "inf"}} << true;
+        QTest::newRow("not a number") << Variables{{"QT_SCALE_FACTOR", "nan"}} << true;
+        QTest::newRow("a word") << Variables{{"QT_SCALE_FACTOR", "big"}} << true;
+        QTest::newRow("a number and more") << Variables{{"QT_SCALE_FACTOR", "2x"}} << true;
+    }
+
+    void aScaleFactorQtWouldFailOnIsIgnoredWithAWarning()
+    {
+        QFETCH(Variables, variables);
+        QFETCH(bool, warned);
+        const std::optional<std::string> warning = scaleFactorWarning(environmentOf(variables));
+        QCOMPARE(warning.has_value(), warned);
+        if (warned)
+            QCOMPARE(QString::fromStdString(*warning),
+                     QStringLiteral("bolmira: QT_SCALE_FACTOR '%1' is not a positive number; it is ignored\n")
+                         .arg(QString::fromLocal8Bit(variables.value("QT_SCALE_FACTOR"))));
     }
 
     void aFailedStartNamesTheDisplaysThatQtTried_data()

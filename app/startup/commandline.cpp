@@ -3,6 +3,8 @@
 #include "version.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -73,19 +75,102 @@ const QtOption *qtOption(std::string_view argument)
     return nullptr;
 }
 
-// The arguments after the program's name that are neither Qt's options nor their values.
-std::vector<std::string_view> ownArguments(std::span<char *const> arguments)
+// The length of the well-formed UTF-8 sequence that `text` starts with; 0 for none.
+std::size_t utf8Length(std::string_view text)
 {
-    std::vector<std::string_view> own;
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80)
+        return 1;
+    // The least second byte and the greatest keep out overlong forms, surrogates and code
+    // points beyond U+10FFFF.
+    std::size_t length = 0;
+    unsigned char least = 0x80, greatest = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF)
+        length = 2;
+    else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        least = first == 0xE0 ? 0xA0 : 0x80;
+        greatest = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        least = first == 0xF0 ? 0x90 : 0x80;
+        greatest = first == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || text.size() < length || byte(1) < least || byte(1) > greatest)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// An argument that is neither one of Qt's options nor such an option's value.
+struct OwnArgument {
+    std::string_view text;
+    enum Kind { Option, Operand, MissingValue } kind;
+};
+
+// The arguments after the program's name that are neither Qt's options nor their values; the
+// ones after "--" are operands, and Qt's option that ends the line without its value is one too.
+std::vector<OwnArgument> ownArguments(std::span<char *const> arguments)
+{
+    std::vector<OwnArgument> own;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        if (argument == "--") {
+            for (++i; i < arguments.size(); ++i)
+                own.push_back({arguments[i], OwnArgument::Operand});
+            break;
+        }
         const QtOption *option = qtOption(argument);
         if (!option)
-            own.push_back(argument);
-        else if (option->value != Value::None && singleDash(argument) == option->name)
-            ++i;
+            own.push_back({argument, OwnArgument::Option});
+        else if (option->value != Value::None && singleDash(argument) == option->name && ++i == arguments.size())
+            own.push_back({argument, OwnArgument::MissingValue});
     }
     return own;
+}
+
+// The request that `argument` makes.
+StartRequest requestOf(const OwnArgument &argument)
+{
+    if (argument.kind == OwnArgument::MissingValue)
+        return StartRequest::MissingValue;
+    if (argument.kind == OwnArgument::Option && (argument.text == "--help" || argument.text == "-h"))
+        return StartRequest::Help;
+    if (argument.kind == OwnArgument::Option && argument.text == "--version")
+        return StartRequest::Version;
+    return StartRequest::UnknownArgument;
+}
+
+// `text` as a terminal shows it without acting on it: control characters, C1 controls
+// included, and bytes that are no UTF-8 are written as \xNN, a backslash as two.
+std::string escaped(std::string_view text)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    const auto hex = [](std::string &out, unsigned char byte) {
+        out += "\\x";
+        out += digits[byte >> 4];
+        out += digits[byte & 0xF];
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8Length(text.substr(i));
+        const auto first = static_cast<unsigned char>(text[i]);
+        const bool c1 = length == 2 && first == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (length == 0 || first < 0x20 || first == 0x7F || c1) {
+            for (std::size_t end = i + std::max<std::size_t>(length, 1); i < end; ++i)
+                hex(out, static_cast<unsigned char>(text[i]));
+            continue;
+        }
+        if (first == '\\')
+            out += '\\';
+        out += text.substr(i, length);
+        i += length;
+    }
+    return out;
 }
 
 // The value of Qt's option `name`, or nullptr when it is not given.
@@ -114,11 +199,12 @@ const char *namedPlatform(std::span<char *const> arguments, const Environment &e
 
 std::string helpText()
 {
-    std::string text = "Usage: bolmira [--help | --version] [QT-OPTION...]\n"
+    std::string text = "Usage: bolmira [--help | --version] [QT-OPTION...] [--]\n"
                        "Tic-tac-toe for two people, or against the computer at three levels.\n"
                        "\n"
                        "  -h, --help     show this help and exit\n"
                        "      --version  show the version and exit\n"
+                       "      --         end the options\n"
                        "\n"
                        "Qt's own options are accepted too:\n";
     std::string line = " ";
@@ -148,24 +234,22 @@ Environment processEnvironment()
     return [](const char *name) { return std::getenv(name); };
 }
 
-std::string_view unknownArgument(std::span<char *const> arguments)
+std::string_view refusedArgument(std::span<char *const> arguments)
 {
-    for (std::string_view argument : ownArguments(arguments)) {
-        if (argument != "--help" && argument != "-h" && argument != "--version")
-            return argument;
-    }
-    return {};
+    const std::vector<OwnArgument> own = ownArguments(arguments);
+    if (own.empty())
+        return {};
+    const StartRequest request = requestOf(own.front());
+    if (request != StartRequest::UnknownArgument && request != StartRequest::MissingValue)
+        return {};
+    return own.front().text;
 }
 
 StartRequest startRequest(std::span<char *const> arguments, const Environment &environment)
 {
-    for (std::string_view argument : ownArguments(arguments)) {
-        if (argument == "--help" || argument == "-h")
-            return StartRequest::Help;
-        if (argument == "--version")
-            return StartRequest::Version;
-        return StartRequest::UnknownArgument;
-    }
+    const std::vector<OwnArgument> own = ownArguments(arguments);
+    if (!own.empty())
+        return requestOf(own.front());
     const bool display = isSet(environment("DISPLAY")) || isSet(environment("WAYLAND_DISPLAY"))
         || qtValue(arguments, "-display");
     if (!displayComesFromEnvironment || display || namedPlatform(arguments, environment))
@@ -173,7 +257,7 @@ StartRequest startRequest(std::span<char *const> arguments, const Environment &e
     return StartRequest::NoDisplay;
 }
 
-std::optional<Answer> answerOf(StartRequest request, std::string_view unknown)
+std::optional<Answer> answerOf(StartRequest request, std::string_view argument)
 {
     switch (request) {
     case StartRequest::Play:
@@ -185,7 +269,10 @@ std::optional<Answer> answerOf(StartRequest request, std::string_view unknown)
                           + std::to_string(version::revision) + '\n',
                       false, 0};
     case StartRequest::UnknownArgument:
-        return Answer{"bolmira: unknown option '" + std::string(unknown) + "'; 'bolmira --help' lists the options\n",
+        return Answer{"bolmira: unknown option '" + escaped(argument) + "'; 'bolmira --help' lists the options\n",
+                      true, 1};
+    case StartRequest::MissingValue:
+        return Answer{"bolmira: option '" + escaped(argument) + "' needs a value; 'bolmira --help' lists the options\n",
                       true, 1};
     case StartRequest::NoDisplay:
         return Answer{"bolmira: no display to show its windows on: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
@@ -198,7 +285,7 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
 {
     const std::span<char *const> arguments{argv, static_cast<std::size_t>(argc)};
     const std::optional<Answer> answer =
-        answerOf(startRequest(arguments, processEnvironment()), unknownArgument(arguments));
+        answerOf(startRequest(arguments, processEnvironment()), refusedArgument(arguments));
     if (!answer)
         return std::nullopt;
     if (write(answer->text, answer->isError ? stderr : stdout))
@@ -206,6 +293,25 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     const std::string failure = std::string("bolmira: cannot write the answer: ") + std::strerror(errno) + '\n';
     std::fputs(failure.c_str(), stderr);
     return 1;
+}
+
+std::optional<std::string> scaleFactorWarning(const Environment &environment)
+{
+    const char *value = environment("QT_SCALE_FACTOR");
+    if (!isSet(value))
+        return std::nullopt;
+    // Read as Qt reads it: blanks around the number and a leading plus are allowed.
+    std::string_view number = value;
+    const std::size_t first = number.find_first_not_of(" \t\n\v\f\r");
+    number = first == std::string_view::npos ? std::string_view{} : number.substr(first);
+    number = number.substr(0, number.find_last_not_of(" \t\n\v\f\r") + 1);
+    if (number.starts_with('+'))
+        number.remove_prefix(1);
+    double factor = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
+    if (error == std::errc{} && end == number.data() + number.size() && std::isfinite(factor) && factor > 0)
+        return std::nullopt;
+    return "bolmira: QT_SCALE_FACTOR '" + escaped(value) + "' is not a positive number; it is ignored\n";
 }
 
 std::string startFailure(std::span<char *const> arguments, const Environment &environment)

@@ -46,6 +46,11 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
     // Qt takes its options out of argv, so the failure is worded before it starts.
     start.failure = startFailure({argv, static_cast<std::size_t>(argc)}, processEnvironment());
+    // Qt takes a factor that is not positive as it is, and draws nothing or crashes.
+    if (const std::optional<std::string> warning = scaleFactorWarning(processEnvironment())) {
+        std::fputs(warning->c_str(), stderr);
+        qunsetenv("QT_SCALE_FACTOR");
+    }
     start.previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(start.previous);
