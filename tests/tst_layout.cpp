@@ -96,25 +96,6 @@ QList<QPoint> deadPoints(const QRect &square, const QRect &label)
     return points;
 }
 
-struct Cell {
-    int left, top, width, height;
-};
-
-// The board as the layout gives it; lbl(0) is 495 twips wide in the two-player window.
-Cell cellTwips(int index, const QString &window)
-{
-    const int lefts[] = {2160, 2760, 3360};
-    const int tops[] = {1080, 1560, 2160};
-    int width = 375, height = 495;
-    if (index == 0) {
-        width = window == QLatin1String("frmUnoVsUno") ? 495 : 375;
-        height = 375;
-    }
-    if (index == 8)
-        height = 375;
-    return {lefts[index % 3], tops[index / 3], width, height};
-}
-
 } // namespace
 
 class LayoutTest : public QObject
@@ -133,12 +114,10 @@ private slots:
     void scoreboardDividersAreDrawn();
     void gameWindowsAreFilledWithTheButtonFace_data();
     void gameWindowsAreFilledWithTheButtonFace();
-    void cellsLieWhereTheLayoutPutsThem_data();
-    void cellsLieWhereTheLayoutPutsThem();
-    void clickAtCellCentreMarksThatCell_data();
-    void clickAtCellCentreMarksThatCell();
-    void computerWindowCellCentresHitTheirCells_data();
-    void computerWindowCellCentresHitTheirCells();
+    void eachCellsMarkShowsInItsOwnSquare_data();
+    void eachCellsMarkShowsInItsOwnSquare();
+    void clickAtTheCentreOfEachSquarePlaysItsCell_data();
+    void clickAtTheCentreOfEachSquarePlaysItsCell();
     void clicksInTheDeadPartOfEachSquarePlayItsCell_data();
     void clicksInTheDeadPartOfEachSquarePlayItsCell();
     void pressAndReleaseMustFallInOneSquare_data();
@@ -272,8 +251,7 @@ void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
     QCOMPARE(image.pixel(px(2160), px(2160)), ink);
 
     for (int i = 0; i < 9; ++i) {
-        const Cell c = cellTwips(i, window);
-        const QRect inside = QRect(px(c.left), px(c.top), px(c.width), px(c.height)).adjusted(2, 2, -2, -2);
+        const QRect inside = ::cell(*game, i)->geometry().adjusted(2, 2, -2, -2);
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
                 QVERIFY2(image.pixel(x, y) != ink, qPrintable(QStringLiteral("cell %1 at %2, %3").arg(i).arg(x).arg(y)));
@@ -331,78 +309,52 @@ void LayoutTest::gameWindowsAreFilledWithTheButtonFace()
     QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(120 + 15), px(960 + 300)))), buttonFace);
 }
 
-void LayoutTest::cellsLieWhereTheLayoutPutsThem_data()
+void LayoutTest::eachCellsMarkShowsInItsOwnSquare_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("cell");
-    QTest::addColumn<QRect>("twips");  // Left, Top, Width, Height
+    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+}
 
-    // Only lbl(0) differs between the two windows.
-    const QRect both[9] = {
-        {}, {2760, 1080, 375, 495}, {3360, 1080, 375, 495},
-        {2160, 1560, 375, 495}, {2760, 1560, 375, 495}, {3360, 1560, 375, 495},
-        {2160, 2160, 375, 495}, {2760, 2160, 375, 495}, {3360, 2160, 375, 375},
-    };
-    const std::pair<const char *, QRect> firstCells[] = {
-        {"frmUnoVsUno", {2160, 1080, 495, 375}},
-        {"frmVSMaquina", {2160, 1080, 375, 375}},
-    };
-    for (const auto &[window, first] : firstCells) {
-        for (int i = 0; i < 9; ++i)
-            QTest::addRow("%s lbl(%d)", window, i) << QString::fromLatin1(window) << i << (i == 0 ? first : both[i]);
+// The squares are read from the drawn grid, so a cell placed in another square, or across a
+// line, shows its mark where the player does not look for it.
+void LayoutTest::eachCellsMarkShowsInItsOwnSquare()
+{
+    QFETCH(QString, window);
+    TestRig rig;
+    const auto game = gameWindow(window, rig);
+    QWidget *client = game->centralWidget();
+    const std::array<QRect, 9> squares = drawnSquares(client);
+    QVERIFY2(!squares[0].isEmpty(), "the grid is drawn");
+    const QRgb background = client->palette().color(QPalette::Window).rgb();
+    for (int i = 0; i < 9; ++i) {
+        widgets::BoardCell *label = ::cell(*game, i);
+        QCOMPARE(label->parentWidget(), client);
+        label->setText(rules::text(rules::Mark::Cross));
+        QCOMPARE(markedSquares(rendered(client), squares, background), QList<int>{i});
+        label->clear();
     }
 }
 
-void LayoutTest::cellsLieWhereTheLayoutPutsThem()
+void LayoutTest::clickAtTheCentreOfEachSquarePlaysItsCell_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("cell");
+    for (const char *window : {"frmUnoVsUno", "frmVSMaquina"})
+        for (int i = 0; i < 9; ++i)
+            QTest::addRow("%s cell %d", window, i) << QString::fromLatin1(window) << i;
+}
+
+void LayoutTest::clickAtTheCentreOfEachSquarePlaysItsCell()
 {
     QFETCH(QString, window);
     QFETCH(int, cell);
-    QFETCH(QRect, twips);
     TestRig rig;
-    const auto game = gameWindow(window, rig);
-    const auto *label = ::cell(*game, cell);
-    QCOMPARE(label->parentWidget(), game->centralWidget());
-    QCOMPARE(label->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
-}
+    PlayedCells cells(window, rig);
+    const std::array<QRect, 9> squares = drawnSquares(cells.game->centralWidget());
+    QVERIFY2(!squares[cell].isEmpty(), "the grid is drawn");
 
-void LayoutTest::clickAtCellCentreMarksThatCell_data()
-{
-    QTest::addColumn<int>("cell");
-    for (int i = 0; i < 9; ++i)
-        QTest::addRow("cell %d", i) << i;
-}
+    QTest::mouseClick(cells.game->windowHandle(), Qt::LeftButton, {}, cells.windowPoint(squares[cell].center()));
 
-void LayoutTest::clickAtCellCentreMarksThatCell()
-{
-    QFETCH(int, cell);
-    TestRig rig;
-    game::frmUnoVsUno game(rig.windows, rig.messages);
-    const Cell c = cellTwips(cell, QStringLiteral("frmUnoVsUno"));
-    const QPoint centre(px(c.left + c.width / 2), px(c.top + c.height / 2));
-    QWidget *client = game.centralWidget();
-    QWidget *target = client->childAt(centre);
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, centre));
-
-    rules::Board expected{};
-    expected[cell] = rules::Mark::Cross;
-    QCOMPARE(board(game), expected);
-}
-
-void LayoutTest::computerWindowCellCentresHitTheirCells_data()
-{
-    clickAtCellCentreMarksThatCell_data();
-}
-
-void LayoutTest::computerWindowCellCentresHitTheirCells()
-{
-    QFETCH(int, cell);
-    TestRig rig;
-    versus::frmVSMaquina game(rig.windows, rig.messages, rig.fractions);
-    const Cell c = cellTwips(cell, QStringLiteral("frmVSMaquina"));
-    QWidget *target = game.centralWidget()->childAt(px(c.left + c.width / 2), px(c.top + c.height / 2));
-    QVERIFY(target);
-    QCOMPARE(target->objectName(), QStringLiteral("lbl(%1)").arg(cell));
+    QCOMPARE(cells.played(), QList<int>{cell});
 }
 
 void LayoutTest::clicksInTheDeadPartOfEachSquarePlayItsCell_data()
