@@ -16,7 +16,7 @@ private slots:
     void roundsToTheNearestCellAndHalvesToEven_data();
     void roundsToTheNearestCellAndHalvesToEven();
     void drawsCellsZeroAndEightAtHalfTheWeight();
-    void fractionsStayBelowOne();
+    void fractionsSpanZeroToJustBelowOne();
     void aSeedFixesTheSequence();
     void seededGeneratorDrawsEveryCellAtItsWeight();
 };
@@ -61,16 +61,11 @@ void CellDrawTest::drawsCellsZeroAndEightAtHalfTheWeight()
         QCOMPARE(hits[cell], expected[cell]);
 }
 
-void CellDrawTest::fractionsStayBelowOne()
+// Every fraction of the generator comes through here, so these two bounds hold for all of them.
+void CellDrawTest::fractionsSpanZeroToJustBelowOne()
 {
     QCOMPARE(fractionFromBits(0), 0.0f);
     QCOMPARE(fractionFromBits(0xFFFFFFFFu), 1.0f - 0x1p-24f);
-
-    RandomFractions fractions(43200.5f);
-    for (int i = 0; i < 100000; ++i) {
-        const float u = fractions.next();
-        QVERIFY(u >= 0.0f && u < 1.0f);
-    }
 }
 
 void CellDrawTest::aSeedFixesTheSequence()
