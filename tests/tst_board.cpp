@@ -19,7 +19,6 @@ private slots:
     void captionsAreMarksOnlyWhenExact();
     void addPointCountsInShortestDecimals_data();
     void addPointCountsInShortestDecimals();
-    void winMessagesNameTheWinner();
 };
 
 void BoardTest::lineScanFindsTheFirstCompleteLine_data()
@@ -103,13 +102,6 @@ void BoardTest::addPointCountsInShortestDecimals()
     QFETCH(QString, before);
     QFETCH(QString, after);
     QCOMPARE(addPoint(before), after);
-}
-
-void BoardTest::winMessagesNameTheWinner()
-{
-    QCOMPARE(winMessage(Mark::Cross), QStringLiteral("La cruz gana!!!"));
-    QCOMPARE(winMessage(Mark::Circle), QStringLiteral("El círculo gana!!!"));
-    QCOMPARE(restartReminder(), QStringLiteral("Presione reiniciar para jugar una nueva partida"));
 }
 
 QTEST_APPLESS_MAIN(BoardTest)

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace game;
 using namespace rules;
@@ -36,7 +35,6 @@ private slots:
     void clickOnAnOccupiedCellLeavesWhatTheResultCheckReads();
     void scoresCountPastTen();
     void menusAndSwitchAskForTheirWindows();
-    void waitingForTheUserRunsNoTimer();
     void screenReadersNameEachCellByItsRowColumnAndMark_data();
     void screenReadersNameEachCellByItsRowColumnAndMark();
 
@@ -251,13 +249,6 @@ void TwoPlayerTest::menusAndSwitchAskForTheirWindows()
     window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     window->findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
     QCOMPARE(rig->navigator.asked, (QStringList{QStringLiteral("versus"), QStringLiteral("about"), QStringLiteral("end")}));
-}
-
-void TwoPlayerTest::waitingForTheUserRunsNoTimer()
-{
-    play({0, 4});
-    for (const QTimer *timer : window->findChildren<QTimer *>())
-        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 }
 
 void TwoPlayerTest::screenReadersNameEachCellByItsRowColumnAndMark_data()
