@@ -69,6 +69,34 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("split"))));
     }
 
+    // The tool runs until the test lets it go, which is only after start() has returned. A
+    // start that waited for the tool would come back only once the tool gave up waiting.
+    void theLauncherReturnsWhileTheToolKeepsRunning()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("tool"));
+        writeScript(program, "cd \"$(dirname \"$0\")\"\n"
+                             "tries=0\n"
+                             "until [ -e go ]; do\n"
+                             "    tries=$((tries + 1))\n"
+                             "    [ $tries -gt 100 ] && { echo gave up > ended; exit 0; }\n"
+                             "    sleep 0.05\n"
+                             "done\n"
+                             "echo let go > ended\n");
+
+        NativeLauncher launcher;
+        QVERIFY(launcher.start(program.toStdString()));
+        QFile ended(dir.filePath(QStringLiteral("ended")));
+        QVERIFY2(!ended.exists(), "start() returned only after the tool had ended");
+
+        QFile go(dir.filePath(QStringLiteral("go")));
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        QTRY_VERIFY(ended.exists() && ended.size() > 0);
+        QVERIFY(ended.open(QIODevice::ReadOnly));
+        QCOMPARE(ended.readAll().trimmed(), QByteArray("let go"));
+    }
+
     void theStartedProgramIsNeverLeftAsAChildOfOurs()
     {
         NativeLauncher launcher;
