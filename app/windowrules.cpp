@@ -1,5 +1,6 @@
 #include "app/windowrules.h"
 
+#include "app/centring.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/windowmanager.h"
@@ -136,14 +137,13 @@ void WindowRules::centre(QWidget *window, QMargins frame)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect framed(QPoint(), window->size().grownBy(frame));
-    framed.moveCenter(screen->availableGeometry().center());
+    const QPoint corner = centredIn(window->size().grownBy(frame), screen->availableGeometry());
     // A shown window is moved by its frame's corner directly; the widget would first
     // translate that corner with its own, older copy of the frame.
     if (window->isVisible() && window->windowHandle())
-        window->windowHandle()->setFramePosition(framed.topLeft());
+        window->windowHandle()->setFramePosition(corner);
     else
-        window->move(framed.topLeft());
+        window->move(corner);
 }
 
 void WindowRules::present(QWidget *window)

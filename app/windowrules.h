@@ -87,7 +87,8 @@ private:
         return new W(*this);
     }
     void adopt(QWidget *window);
-    // Moves the window so that the given frame around it is centred on the screen.
+    // Moves the window so that the given frame around it is centred on the screen, its title
+    // bar kept on it.
     void centre(QWidget *window, QMargins frame);
     // Centres the window again, with its frame, whenever the desktop has framed it anew
     // during its first showing.
