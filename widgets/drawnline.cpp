@@ -20,7 +20,11 @@ DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int 
     setFocusPolicy(Qt::NoFocus);
     const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
     const QPoint bottomRight(std::max(from.x(), to.x()), std::max(from.y(), to.y()));
-    const QRect bounds = QRect(topLeft, bottomRight).adjusted(0, 0, width, width);
+    // At a fractional scale the widget's edges fall between device pixels, and the clip that
+    // Qt rounds them to can leave out the one row or column that a line as wide as its widget
+    // fills. A margin of the line's width on every side keeps it in; the margin draws nothing
+    // and takes no input.
+    const QRect bounds = QRect(topLeft, bottomRight).adjusted(-width, -width, 2 * width, 2 * width);
     setGeometry(bounds);
     m_from -= bounds.topLeft();
     m_to -= bounds.topLeft();
