@@ -2,14 +2,15 @@
 # Runs a command on a virtual X display of its own and stops the display afterwards; every
 # test or script that needs a display starts it through here.
 #
-#     tests/with-display.sh [--no-window-manager] COMMAND [ARGUMENT...]
+#     tests/with-display.sh [--no-window-manager] [--screen WIDTHxHEIGHT] COMMAND [ARGUMENT...]
 #
-# The display is an Xvfb of 1024 x 768 pixels at 24 bits on a free display number, with the
-# Openbox window manager framing the windows, unless --no-window-manager asks for the bare
-# server. COMMAND starts only once the server accepts clients and the window manager has
-# started, and it finds DISPLAY set, QT_QPA_PLATFORM=xcb, and XDG_RUNTIME_DIR set to a private
-# folder if it was unset. The exit status is COMMAND's; 77 (skipped, for ctest) when Xvfb or
-# Openbox is not installed, and 1 when either fails to start, after showing its log.
+# The display is an Xvfb of 1024 x 768 pixels (or the --screen size) at 24 bits on a free
+# display number, with the Openbox window manager framing the windows, unless
+# --no-window-manager asks for the bare server. COMMAND starts only once the server accepts
+# clients and the window manager has started, and it finds DISPLAY set, QT_QPA_PLATFORM=xcb,
+# and XDG_RUNTIME_DIR set to a private folder if it was unset. The exit status is COMMAND's;
+# 77 (skipped, for ctest) when Xvfb or Openbox is not installed, and 1 when either fails to
+# start, after showing its log.
 set -eu
 . "$(dirname "$0")/tools.sh"
 
@@ -17,6 +18,11 @@ window_manager=openbox
 if [ "${1:-}" = --no-window-manager ]; then
     window_manager=
     shift
+fi
+size=1024x768
+if [ "${1:-}" = --screen ]; then
+    size=$2
+    shift 2
 fi
 require Xvfb $window_manager
 
@@ -44,7 +50,7 @@ wait_for() {
 }
 
 # Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 wait_for "$dir/display" "$xvfb" 100 "$dir/xvfb.log"
 DISPLAY=":$(cat "$dir/display")"
