@@ -8,11 +8,9 @@ import os
 import subprocess
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "wine"))
-import drawn  # noqa: E402
-import screen  # noqa: E402
-from screen import Failure, wait_for  # noqa: E402
+import drawn
+import screen
+from screen import Failure, wait_for
 
 PROGRAM_CLASS = "com.quenvex.Bolmira"
 SCALES = [1, 1.25, 1.5, 1.75, 2]
@@ -145,17 +143,15 @@ def at_scale(program, scale, shots):
         clicks_mark_their_squares(run, lines)
         run.save(two, shots, "linux-frmUnoVsUno")
 
-        run.input.press("F1")
-        about = run.titled("Acerca del autor")
-        check(wait_or_problem(lambda: drawn.separator(screen.screenshot(), scale, (about.x, about.y))),
-              f"frmAbout at {scale}: the separator")
-        run.input.press("Return")
-        run.gone(about)
-
         run.click(origin, SWITCH_WINDOW)
         versus = run.titled("Bolmira!!!", other_than=two.id)
         game_lines(run, run.client(versus, VERSUS_CLIENT), "frmVSMaquina")
         run.save(versus, shots, "linux-frmVSMaquina")
+
+        run.input.press("F1")
+        about = run.titled("Acerca del autor")
+        check(wait_or_problem(lambda: drawn.separator(screen.screenshot(), scale, (about.x, about.y))),
+              f"frmAbout at {scale}: the separator")
     finally:
         run.stop()
 
@@ -204,6 +200,8 @@ def main():
             for scale in [float(s) for s in sys.argv[3:]] or SCALES:
                 at_scale(program, scale, shots)
     except Failure as failure:
+        if len(sys.argv) > 1 and sys.argv[1] != "--title-bar-on-screen":
+            screen.screenshot().save(os.path.join(sys.argv[1], "failure.png"))
         log(f"FAIL: {failure}")
         return 1
     log("PASS")

@@ -6,4 +6,8 @@ require import xwininfo xprop
 # Debian's Python, which has Debian's imaging library.
 python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || missing python3-pil
+# The robots' shared modules and the reader of the screen; their compiled caches stay out of
+# the source tree.
+here=$(cd "$(dirname "$0")/.." && pwd)
+export PYTHONPATH="$here/robots:$here/wine" PYTHONDONTWRITEBYTECODE=1
 exec "$python" "$(dirname "$0")/play.py" "$@"
