@@ -1,6 +1,7 @@
 # The Windows program as one folder that runs where it is unpacked: the program, the Qt
 # libraries it links, the platform plugin and the style Qt loads beside it, the icon reader
-# that gives the windows their icons, and the MinGW runtime.
+# that gives the windows their icons, the MinGW runtime, a readme, and the terms of the game
+# and of the parts made by others.
 install(TARGETS bolmira RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
@@ -13,14 +14,16 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     if(NOT IS_ABSOLUTE "${path}")
         message(FATAL_ERROR "The compiler does not know where ${runtime} is")
     endif()
+    set(runtime_${runtime} ${path})
     install(FILES ${path} DESTINATION .)
 endforeach()
-install(FILES package/copyright DESTINATION . RENAME copyright.txt)
-# A stripped install (the zip's) strips the libraries too, which come with their symbols.
+include(cmake/windows_notices.cmake)
+# A stripped install (the zip's) strips the libraries too, which come with their symbols, and
+# leaves no COFF symbol table in any program file; their exports are in a table of their own.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        file(GLOB_RECURSE libraries \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll)
-        execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \${libraries} COMMAND_ERROR_IS_FATAL ANY)
+        file(GLOB_RECURSE programs \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe)
+        execute_process(COMMAND ${CMAKE_STRIP} --strip-all \${programs} COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 
 # The folder packed as a zip that unpacks to one folder, named with the version.
