@@ -18,12 +18,12 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES ${path} DESTINATION .)
 endforeach()
 include(cmake/windows_notices.cmake)
-# A stripped install (the zip's) strips the libraries too, which come with their symbols, and
-# leaves no COFF symbol table in any program file; their exports are in a table of their own.
+# A stripped install (the zip's) strips the libraries too, which come with their symbols, whole:
+# a DLL's exports are in a table of their own, and its COFF symbol table serves only a debugger.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        file(GLOB_RECURSE programs \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe)
-        execute_process(COMMAND ${CMAKE_STRIP} --strip-all \${programs} COMMAND_ERROR_IS_FATAL ANY)
+        file(GLOB_RECURSE libraries \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll)
+        execute_process(COMMAND ${CMAKE_STRIP} --strip-all \${libraries} COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 
 # The folder packed as a zip that unpacks to one folder, named with the version.
