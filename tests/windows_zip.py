@@ -109,9 +109,8 @@ class WindowsZip(unittest.TestCase):
             if name != "bolmira.exe":
                 with self.subTest(name):
                     self.assertIn(name.replace("/", "\\"), notice)
-        for name in [name for name in self.files if name.startswith("licenses/")]:
-            with self.subTest(name):
-                self.assertIn(name.replace("/", "\\"), notice)
+        shipped = {name.replace("/", "\\") for name in self.files if name.startswith("licenses/")}
+        self.assertEqual(set(re.findall(r"licenses\\[\w.-]+\.txt", notice)), shipped)
 
     def test_licence_texts_are_whole(self):
         for shipped, debian in [("LGPL-3.txt", "LGPL-3"), ("GPL-3.txt", "GPL-3")]:
