@@ -40,7 +40,8 @@ endif()
 set(qt_options ${PROJECT_SOURCE_DIR}/cmake/windows-qt.options)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qt_options})
 file(STRINGS ${qt_options} option_lines REGEX "^[^#]")
-list(JOIN option_lines "\n    " QTBASE_OPTIONS)
+# configure_file ends the template's own lines as asked, but not those inside a value.
+list(JOIN option_lines "\r\n    " QTBASE_OPTIONS)
 debian_package(libqt6core6 QTCOPYRIGHT)
 
 # libstdc++ and libgcc, from the GCC source that Debian's MinGW-w64 runtime is built with.

@@ -127,6 +127,12 @@ class WindowsZip(unittest.TestCase):
                 self.assertRegex(winpthreads, re.compile(rf"^License: {re.escape(license)}\n ", re.M))
         self.assertNotIn("tests_pthread", winpthreads)
 
+    def test_texts_written_for_the_zip_end_every_line_as_windows_does(self):
+        for name in ["LEEME.txt", "copyright.txt", "THIRD-PARTY-NOTICES.txt"]:
+            with self.subTest(name):
+                lines = self.files[name].split(b"\n")[:-1]
+                self.assertEqual([number for number, line in enumerate(lines, 1) if not line.endswith(b"\r")], [])
+
     def test_copyright_keeps_the_games_terms_and_points_to_the_notice(self):
         terms = self.text("copyright.txt")
         self.assertIn("All rights reserved by Quenvex", terms)
