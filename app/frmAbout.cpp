@@ -33,16 +33,9 @@ QString text(const std::string &bytes)
 }
 
 // Labels draw their text from the top left and wrap it within their width.
-QLabel *label(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    widgets::setLayoutColors(label, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
-    return label;
-}
-
-constexpr quint32 black = 0x00000000;
+constexpr Qt::Alignment labelAlignment = Qt::AlignLeft | Qt::AlignTop;
+constexpr widgets::LayoutColors buttonColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText};
+constexpr widgets::LayoutColors blackOnButton{widgets::systemColor::buttonFace, 0x00000000};
 
 } // namespace
 
@@ -61,21 +54,23 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
 
     cmdOK = new widgets::WrappingButton(QString(), this);
     cmdSysInfo = new widgets::WrappingButton(QString(), this);
-    Label1 = label(this);
-    lblTitle = label(this);
-    lblVersion = label(this);
-    lblDescription = label(this);
-    lblDisclaimer = label(this);
+    for (QLabel **label : {&Label1, &lblTitle, &lblVersion, &lblDescription, &lblDisclaimer})
+        *label = new QLabel(this);
+    constexpr widgets::CaptionFit wrap = widgets::CaptionFit::Wrap;
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}
+        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
         {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
         {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
-        {Label1, "Label1", "#", {240, 120, 495, 855}},
-        {lblTitle, "lblTitle", "Quenvex Bolmira", {1080, 240, 3885, 480}},
-        {lblVersion, "lblVersion", "Versión auto displayed", {1050, 780, 3885, 225}},
+        {Label1, "Label1", "#", {240, 120, 495, 855}, widgets::layoutFont(QStringLiteral("Times New Roman"), 36),
+         buttonColors, labelAlignment, wrap},
+        {lblTitle, "lblTitle", "Quenvex Bolmira", {1080, 240, 3885, 480}, std::nullopt, blackOnButton, labelAlignment, wrap},
+        {lblVersion, "lblVersion", "Versión auto displayed", {1050, 780, 3885, 225}, std::nullopt, buttonColors,
+         labelAlignment, wrap},
         {lblDescription, "lblDescription", "Muchas gracias por usar este programa. Para más información, ayuda, "
-                         "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}},
-        {lblDisclaimer, "lblDisclaimer", "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}},
+                         "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}, std::nullopt, blackOnButton,
+         labelAlignment, wrap},
+        {lblDisclaimer, "lblDisclaimer", "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}, std::nullopt,
+         blackOnButton, labelAlignment, wrap},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);
@@ -86,10 +81,6 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
                                       QColor(0x80, 0x80, 0x80), 1);
     for (std::size_t i = 0; i < Line1.size(); ++i)
         Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
-
-    Label1->setFont(widgets::layoutFont(QStringLiteral("Times New Roman"), 36));
-    for (QLabel *label : {lblTitle, lblDescription, lblDisclaimer})
-        widgets::setLayoutColors(label, widgets::systemColor::buttonFace, black);
 
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, cmdSysInfo);

@@ -46,8 +46,10 @@ frmMain::frmMain(game::Navigator &navigator)
     cmdVsMaquina = new widgets::WrappingButton(QString(), this);
     Command1 = new widgets::WrappingButton(QString(), this);
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}
-        {Label1, "Label1", "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735}},
+        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
+        {Label1, "Label1", "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735},
+         std::nullopt, widgets::LayoutColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText},
+         Qt::AlignLeft | Qt::AlignTop, widgets::CaptionFit::Wrap},
         {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
         {cmdUnoUno, "cmdUnoUno", "Uno contra uno", {0, 2160, 1575, 375}},
         {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
@@ -56,9 +58,6 @@ frmMain::frmMain(game::Navigator &navigator)
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);
 
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    widgets::setLayoutColors(Label1, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
     imgLogo->setPixmap(resources::logoPicture());
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));

@@ -21,26 +21,11 @@ namespace {
 constexpr quint32 purple = 0x00800080;
 constexpr quint32 darkGreen = 0x00004000;
 
-struct LabelStyle {
-    QLabel *label;
-    Qt::Alignment alignment;
-    bool sizeFollowsCaption;
-    QFont font;
-};
+constexpr widgets::LayoutColors onGreen{darkGreen, widgets::systemColor::highlightText};
 
 QFont arial(qreal points, int weight = 400)
 {
     return widgets::layoutFont(QStringLiteral("Arial"), points, weight);
-}
-
-// Call it once the label has its caption and its rectangle.
-void styleLabel(const LabelStyle &row)
-{
-    row.label->setAlignment(row.alignment | Qt::AlignTop);
-    row.label->setFont(row.font);
-    widgets::setLayoutColors(row.label, darkGreen, widgets::systemColor::highlightText);
-    if (row.sizeFollowsCaption)
-        widgets::fitToCaption(row.label);
 }
 
 } // namespace
@@ -53,7 +38,7 @@ frmSplash::frmSplash(game::Navigator &navigator)
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(widgets::twipsSize(7260, 4635));
     setFont(widgets::windowFont());
-    widgets::setLayoutColors(this, purple, widgets::systemColor::buttonText);
+    widgets::setLayoutColors(this, {purple, widgets::systemColor::buttonText});
     setFocusPolicy(Qt::StrongFocus);
     // The splash has no caption; a screen reader still names it.
     setAccessibleName(QStringLiteral("Bolmira"));
@@ -63,41 +48,37 @@ frmSplash::frmSplash(game::Navigator &navigator)
     for (QLabel **label : {&lblLicenseTo, &lblCompanyProduct, &lblProductName, &lblPlatform, &lblVersion,
                            &lblCopyright, &lblCompany, &lblWarning})
         *label = new QLabel(Frame1);
+    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    constexpr widgets::CaptionFit clip = widgets::CaptionFit::Clip;
+    constexpr widgets::CaptionFit fit = widgets::CaptionFit::Fit;
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}; all but Frame1 lie inside Frame1
-        {Frame1, "Frame1", nullptr, {120, 60, 7080, 4515}},
+        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit;
+        // all but Frame1 lie inside Frame1
+        {Frame1, "Frame1", nullptr, {120, 60, 7080, 4515}, std::nullopt,
+         widgets::LayoutColors{darkGreen, widgets::systemColor::buttonText}},
         {imgLogo, "imgLogo", nullptr, {360, 795, 1455, 1545}},
-        {lblLicenseTo, "lblLicenseTo", "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}},
-        {lblCompanyProduct, "lblCompanyProduct", "Quenvex™", {2355, 705, 1995, 435}},
-        {lblProductName, "lblProductName", "Bolmira", {2400, 1140, 2220, 675}},
-        {lblPlatform, "lblPlatform", "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}},
-        {lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}},
-        {lblCopyright, "lblCopyright", "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}},
-        {lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}},
+        {lblLicenseTo, "lblLicenseTo", "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}, arial(8.25),
+         onGreen, right, clip},
+        {lblCompanyProduct, "lblCompanyProduct", "Quenvex™", {2355, 705, 1995, 435}, arial(18, 700), onGreen, left, fit},
+        {lblProductName, "lblProductName", "Bolmira", {2400, 1140, 2220, 675},
+         widgets::layoutFont(QStringLiteral("Verdana"), 27.75, 700), onGreen, left, fit},
+        {lblPlatform, "lblPlatform", "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}, arial(12, 700), onGreen,
+         right, fit},
+        {lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}, arial(12, 700), onGreen, right, fit},
+        {lblCopyright, "lblCopyright", "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}, arial(8.25), onGreen, left,
+         clip},
+        {lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}, arial(8.25), onGreen, left, clip},
         {lblWarning, "lblWarning", "Advertencia: este programa está protegido por las leyes de derechos de autor.",
-         {240, 3660, 6735, 195}},
+         {240, 3660, 6735, 195}, arial(8.25), onGreen, left, clip},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);
 
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    widgets::setLayoutColors(Frame1, darkGreen, widgets::systemColor::buttonText);
     imgLogo->setPixmap(resources::logoPicture());
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
-    const LabelStyle styles[] = {
-        // label, alignment, size follows caption, font
-        {lblLicenseTo, Qt::AlignRight, false, arial(8.25)},
-        {lblCompanyProduct, Qt::AlignLeft, true, arial(18, 700)},
-        {lblProductName, Qt::AlignLeft, true, widgets::layoutFont(QStringLiteral("Verdana"), 27.75, 700)},
-        {lblPlatform, Qt::AlignRight, true, arial(12, 700)},
-        {lblVersion, Qt::AlignRight, true, arial(12, 700)},
-        {lblCopyright, Qt::AlignLeft, false, arial(8.25)},
-        {lblCompany, Qt::AlignLeft, false, arial(8.25)},
-        {lblWarning, Qt::AlignLeft, false, arial(8.25)},
-    };
-    for (const LabelStyle &row : styles)
-        styleLabel(row);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

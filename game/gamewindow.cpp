@@ -59,12 +59,9 @@ QFont tahoma()
     return widgets::layoutFont(QStringLiteral("Tahoma"), 15.75);
 }
 
-void styleLabel(QLabel *label, const QFont &font, Qt::Alignment alignment)
-{
-    label->setFont(font);
-    label->setAlignment(alignment);
-    widgets::setLayoutColors(label, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
-}
+constexpr widgets::LayoutColors buttonColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText};
+constexpr Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 } // namespace
 
@@ -76,7 +73,7 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(widgets::windowFont());
-    widgets::setLayoutColors(this, widgets::systemColor::buttonFace, widgets::systemColor::buttonText);
+    widgets::setLayoutColors(this, buttonColors);
 
     auto *client = new QWidget(this);
     client->setFixedSize(widgets::twipsSize(layout.client.width(), layout.client.height()));
@@ -91,9 +88,8 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
         const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
         lbl[i] = new widgets::BoardCell(where, QStringLiteral("vacía"), client);
         const QByteArray name = QStringLiteral("lbl(%1)").arg(i).toLatin1();
-        widgets::place({lbl[i], name.constData(), "", twips});
+        widgets::place({lbl[i], name.constData(), "", twips, tahoma(), buttonColors, topCentre});
         lbl[i]->setSquare(cellSquare(i));
-        styleLabel(lbl[i], tahoma(), Qt::AlignHCenter | Qt::AlignTop);
     }
 
     Label2 = new QLabel(client);
@@ -105,22 +101,18 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     cmdReiniciar = new widgets::WrappingButton(QString(), client);
     Command1 = new widgets::WrappingButton(QString(), client);
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}
-        {Label2, "Label2", "X", {120, 360, 255, 375}},
-        {Label3, "Label3", "O", {600, 360, 255, 375}},
-        {lblX, "lblX", "", {120, 960, 255, 375}},
-        {lblO, "lblO", "", {600, 960, 255, 375}},
-        {Label1, "Label1", "www.quenvex.com", layout.webAddress},
+        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment
+        {Label2, "Label2", "X", {120, 360, 255, 375}, tahoma(), buttonColors, topLeft},
+        {Label3, "Label3", "O", {600, 360, 255, 375}, tahoma(), buttonColors, topLeft},
+        {lblX, "lblX", "", {120, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
+        {lblO, "lblO", "", {600, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
+        {Label1, "Label1", "www.quenvex.com", layout.webAddress, widgets::layoutFont(QStringLiteral("IceAgeD"), 12),
+         buttonColors, topCentre},
         {cmdReiniciar, "cmdReiniciar", "Jugar de nuevo", {3120, 360, 975, 495}},
         {Command1, "Command1", layout.switchCaption, layout.switchButton},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);
-    styleLabel(Label2, tahoma(), Qt::AlignLeft | Qt::AlignTop);
-    styleLabel(Label3, tahoma(), Qt::AlignLeft | Qt::AlignTop);
-    styleLabel(lblX, widgets::windowFont(), Qt::AlignLeft | Qt::AlignTop);
-    styleLabel(lblO, widgets::windowFont(), Qt::AlignLeft | Qt::AlignTop);
-    styleLabel(Label1, widgets::layoutFont(QStringLiteral("IceAgeD"), 12), Qt::AlignHCenter | Qt::AlignTop);
     // Enter presses the button that has the focus, as Space does.
     cmdReiniciar->setAutoDefault(true);
     Command1->setAutoDefault(true);

@@ -45,6 +45,18 @@ std::unique_ptr<game::GameWindow> gameWindow(const QString &name, TestRig &rig)
     return std::make_unique<versus::frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
 }
 
+// Builds the window named by a test row, outside the window rules.
+std::unique_ptr<QWidget> anyWindow(const QString &name, TestRig &rig)
+{
+    if (name == QLatin1String("frmSplash"))
+        return std::make_unique<app::frmSplash>(rig.windows);
+    if (name == QLatin1String("frmMain"))
+        return std::make_unique<app::frmMain>(rig.windows);
+    if (name == QLatin1String("frmAbout"))
+        return std::make_unique<app::frmAbout>(rig.messages, rig.store, rig.launcher);
+    return gameWindow(name, rig);
+}
+
 QLabel *labelWithText(const QWidget *window, const QString &text)
 {
     for (QLabel *label : window->findChildren<QLabel *>())
@@ -106,6 +118,10 @@ private slots:
     void splashHasPurpleMarginAroundDarkGreenFrame();
     void splashLabelsAreLightTextOnDarkGreen();
     void splashVersionStaysRightAlignedAndShowsItsWholeText();
+    void splashLabelsFitTheirCaptionOrKeepTheirRectangle_data();
+    void splashLabelsFitTheirCaptionOrKeepTheirRectangle();
+    void longCaptionsWrapWithinTheirLabels_data();
+    void longCaptionsWrapWithinTheirLabels();
     void logoIsStretchedOverItsImage_data();
     void logoIsStretchedOverItsImage();
     void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
@@ -189,6 +205,75 @@ void LayoutTest::splashVersionStaysRightAlignedAndShowsItsWholeText()
     QVERIFY(version->x() >= 0);
     QLabel *platform = labelWithText(&splash, QStringLiteral("Para Windows 95/98/NT/2000/XP"));
     QCOMPARE(platform->geometry().right(), version->geometry().right());
+}
+
+void LayoutTest::splashLabelsFitTheirCaptionOrKeepTheirRectangle_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");  // in Frame1
+    QTest::addColumn<bool>("fitted");
+    QTest::addColumn<bool>("rightAligned");
+    QTest::newRow("company product") << "Quenvex™" << QRect(2355, 705, 1995, 435) << true << false;
+    QTest::newRow("product name") << "Bolmira" << QRect(2400, 1140, 2220, 675) << true << false;
+    QTest::newRow("platform") << "Para Windows 95/98/NT/2000/XP" << QRect(3165, 2340, 3690, 285) << true << true;
+    QTest::newRow("licensee line") << "Licencia otorgada a: usuario de Bolmira" << QRect(120, 240, 6855, 255) << false
+                                   << true;
+    QTest::newRow("company") << "Quenvex Company" << QRect(4560, 3270, 2415, 255) << false << false;
+}
+
+// A fitted label is as large as its caption in its own font, from the edge its text is
+// aligned to; the others keep the rectangle of the layout.
+void LayoutTest::splashLabelsFitTheirCaptionOrKeepTheirRectangle()
+{
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(bool, fitted);
+    QFETCH(bool, rightAligned);
+    TestRig rig;
+    app::frmSplash splash(rig.windows);
+    QLabel *label = labelWithText(&splash, caption);
+    QVERIFY(label);
+    const QRect laidOut(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+    const QRect bounds = label->geometry();
+    QCOMPARE(bounds.top(), laidOut.top());
+    QCOMPARE(rightAligned ? bounds.right() : bounds.left(), rightAligned ? laidOut.right() : laidOut.left());
+    if (fitted) {
+        const QSize text = QFontMetrics(label->font()).boundingRect(QRect(0, 0, 2000, 2000), 0, caption).size();
+        QCOMPARE(bounds.size(), text);
+    } else {
+        QCOMPARE(bounds, laidOut);
+    }
+}
+
+void LayoutTest::longCaptionsWrapWithinTheirLabels_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("welcome") << "frmMain" << "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:";
+    QTest::newRow("about description") << "frmAbout"
+                                       << "Muchas gracias por usar este programa. Para más información, ayuda, "
+                                          "trucos y más visite www.quenvex.com";
+}
+
+// Too long for one line, the caption goes on below its first line.
+void LayoutTest::longCaptionsWrapWithinTheirLabels()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    TestRig rig;
+    const std::unique_ptr<QWidget> shown = anyWindow(window, rig);
+    QLabel *label = labelWithText(shown.get(), caption);
+    QVERIFY(label);
+    const QFontMetrics metrics(label->font());
+    QVERIFY(metrics.horizontalAdvance(caption) > label->width());
+    const QImage image = rendered(label);
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    int lowestInk = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                lowestInk = y;
+    QVERIFY2(lowestInk >= metrics.lineSpacing(), qPrintable(QString::number(lowestInk)));
 }
 
 void LayoutTest::logoIsStretchedOverItsImage_data()
@@ -523,13 +608,7 @@ void LayoutTest::fontsHaveTheirSizeInPixels()
     QFETCH(int, pixels);
     QFETCH(bool, bold);
     TestRig rig;
-    std::unique_ptr<QWidget> shown;
-    if (window == QLatin1String("frmSplash"))
-        shown = std::make_unique<app::frmSplash>(rig.windows);
-    else if (window == QLatin1String("frmMain"))
-        shown = std::make_unique<app::frmMain>(rig.windows);
-    else
-        shown = gameWindow(window, rig);
+    const std::unique_ptr<QWidget> shown = anyWindow(window, rig);
     QLabel *label = labelWithText(shown.get(), caption);
     QVERIFY(label);
     const QFontInfo info(label->font());

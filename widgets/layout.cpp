@@ -67,11 +67,11 @@ QFont windowFont()
     return font;
 }
 
-void setLayoutColors(QWidget *control, quint32 back, quint32 fore)
+void setLayoutColors(QWidget *control, LayoutColors colors)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, layoutColor(back));
-    palette.setColor(QPalette::WindowText, layoutColor(fore));
+    palette.setColor(QPalette::Window, layoutColor(colors.back));
+    palette.setColor(QPalette::WindowText, layoutColor(colors.fore));
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
@@ -79,14 +79,28 @@ void setLayoutColors(QWidget *control, quint32 back, quint32 fore)
 void place(const LayoutRow &row)
 {
     row.control->setObjectName(QLatin1String(row.name));
+    auto *label = qobject_cast<QLabel *>(row.control);
     if (row.caption) {
         const QString caption = QString::fromUtf8(row.caption);
-        if (auto *label = qobject_cast<QLabel *>(row.control))
+        if (label)
             label->setText(caption);
         else if (auto *button = qobject_cast<QAbstractButton *>(row.control))
             button->setText(caption);
     }
+    if (row.font)
+        row.control->setFont(*row.font);
+    if (row.colors)
+        setLayoutColors(row.control, *row.colors);
     row.control->setGeometry(twipsRect(row.twips));
+    if (!label)
+        return;
+    if (row.alignment)
+        label->setAlignment(row.alignment);
+    if (row.fit == CaptionFit::Wrap)
+        label->setWordWrap(true);
+    // Last, once the label has its caption, its font and its rectangle.
+    if (row.fit == CaptionFit::Fit)
+        fitToCaption(label);
 }
 
 void fitToCaption(QLabel *label)

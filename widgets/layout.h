@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QWidget;
 
@@ -30,20 +32,35 @@ QFont layoutFont(const QString &face, qreal points, int weight = 400);
 // The font of a window whose layout sets none.
 QFont windowFont();
 
-// Paints the control's whole rectangle in `back` and its text in `fore`.
-void setLayoutColors(QWidget *control, quint32 back, quint32 fore);
+// A control's colours as layouts write them: `back` fills its whole rectangle, `fore` draws its text.
+struct LayoutColors {
+    quint32 back;
+    quint32 fore;
+};
+
+void setLayoutColors(QWidget *control, LayoutColors colors);
+
+// How a label's caption meets its rectangle: cut off at its edges, wrapped within its width,
+// or with the label fitted to it (see fitToCaption).
+enum class CaptionFit { Clip, Wrap, Fit };
 
 // A row of a window's layout table: a control, its object name, by which tests and
-// accessibility tools find it, its caption (none for nullptr), and its {Left, Top, Width,
-// Height} in twips.
+// accessibility tools find it, its caption (none for nullptr), its {Left, Top, Width,
+// Height} in twips, and how the window styles it. What a row leaves out, the control keeps
+// from its window; the alignment and the fit apply to labels.
 struct LayoutRow {
     QWidget *control;
     const char *name;
     const char *caption;
     QRect twips;
+    std::optional<QFont> font = {};
+    std::optional<LayoutColors> colors = {};
+    Qt::Alignment alignment = {};
+    CaptionFit fit = CaptionFit::Clip;
 };
 
-// Gives the row's control its name and, a label or a button, its caption, and puts it at its rectangle.
+// Gives the row's control its name, its caption (a label's or a button's), its style and its
+// rectangle.
 void place(const LayoutRow &row);
 
 // Fits a size-follows-caption label to its text. The edge that the text is aligned
