@@ -8,7 +8,7 @@ Services::Services()
 }
 
 Services::Services(game::Messages &messages, ProgramEnd &programEnd)
-    : m_windows(messages, programEnd, m_store, m_launcher)
+    : m_windows(messages, programEnd, m_store, m_launcher, m_screenReader)
 {
 }
 

@@ -5,6 +5,7 @@
 #include "app/windowrules.h"
 #include "platform/launcher.h"
 #include "platform/nativestore.h"
+#include "widgets/screenreader.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ private:
     QuitApplication m_quit;
     platform::NativeStore m_store;
     platform::NativeLauncher m_launcher;
+    widgets::QtScreenReader m_screenReader;
     WindowRules m_windows;
 };
 

@@ -16,11 +16,13 @@
 namespace app {
 
 WindowRules::WindowRules(game::Messages &messages, ProgramEnd &programEnd, platform::SystemStore &store,
-                         platform::Launcher &launcher, FractionSources fractionSources)
+                         platform::Launcher &launcher, const widgets::ScreenReader &screenReader,
+                         FractionSources fractionSources)
     : m_messages(messages)
     , m_programEnd(programEnd)
     , m_store(store)
     , m_launcher(launcher)
+    , m_screenReader(screenReader)
     , m_fractionSources(std::move(fractionSources))
 {
     watchFrameChanges(this, [this](WId id) {
@@ -44,14 +46,14 @@ frmAbout *WindowRules::create<frmAbout>()
 template <>
 game::frmUnoVsUno *WindowRules::create<game::frmUnoVsUno>()
 {
-    return new game::frmUnoVsUno(*this, m_messages);
+    return new game::frmUnoVsUno(*this, m_messages, m_screenReader);
 }
 
 template <>
 versus::frmVSMaquina *WindowRules::create<versus::frmVSMaquina>()
 {
     m_versusFractions = m_fractionSources ? m_fractionSources() : std::make_unique<players::RandomFractions>();
-    return new versus::frmVSMaquina(*this, m_messages, *m_versusFractions);
+    return new versus::frmVSMaquina(*this, m_messages, m_screenReader, *m_versusFractions);
 }
 
 void WindowRules::showModeSelection()

@@ -29,6 +29,10 @@ namespace versus {
 class frmVSMaquina;
 }
 
+namespace widgets {
+class ScreenReader;
+}
+
 namespace app {
 
 class frmAbout;
@@ -46,7 +50,8 @@ public:
 
     // Without `fractionSources` each computer window draws from the program's generator.
     WindowRules(game::Messages &messages, ProgramEnd &programEnd, platform::SystemStore &store,
-                platform::Launcher &launcher, FractionSources fractionSources = {});
+                platform::Launcher &launcher, const widgets::ScreenReader &screenReader,
+                FractionSources fractionSources = {});
     ~WindowRules() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
@@ -101,6 +106,7 @@ private:
     ProgramEnd &m_programEnd;
     platform::SystemStore &m_store;
     platform::Launcher &m_launcher;
+    const widgets::ScreenReader &m_screenReader;
     FractionSources m_fractionSources;
     std::unique_ptr<players::FractionSource> m_versusFractions;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;

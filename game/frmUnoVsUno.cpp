@@ -19,8 +19,8 @@ const GameWindowLayout twoPlayerLayout = {
 
 } // namespace
 
-frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages)
-    : GameWindow(navigator, messages, twoPlayerLayout)
+frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader)
+    : GameWindow(navigator, messages, screenReader, twoPlayerLayout)
 {
     setWindowIcon(resources::iconOf(resources::WindowIcon::UnoVsUno));
 }

@@ -10,7 +10,7 @@ class frmUnoVsUno : public GameWindow
     Q_OBJECT
 
 public:
-    frmUnoVsUno(Navigator &navigator, Messages &messages);
+    frmUnoVsUno(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader);
 
 private:
     void restart() override;

@@ -65,7 +65,8 @@ constexpr Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 } // namespace
 
-GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout)
+GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader,
+                       const GameWindowLayout &layout)
     : m_navigator(navigator)
     , m_messages(messages)
 {
@@ -121,7 +122,7 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const GameWindo
     boardKeys->followTabStop(Command1);
 
     // Every new mark and score is spoken, whoever made it and wherever the focus is.
-    auto *announcer = new widgets::Announcer(client);
+    auto *announcer = new widgets::Announcer(screenReader, client);
     for (widgets::ValueLabel *cell : lbl)
         connect(cell, &widgets::ValueLabel::valueSet, announcer, &widgets::Announcer::announce);
     for (widgets::ValueLabel *score : {lblX, lblO})

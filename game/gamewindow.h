@@ -16,6 +16,7 @@ class QPushButton;
 namespace widgets {
 class BoardCell;
 class DrawnLine;
+class ScreenReader;
 class ValueLabel;
 }
 
@@ -41,7 +42,9 @@ class GameWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    GameWindow(Navigator &navigator, Messages &messages, const GameWindowLayout &layout);
+    // What a screen reader would hear is told only while `screenReader` listens.
+    GameWindow(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader,
+               const GameWindowLayout &layout);
 
 protected:
     // A click on cell `index`, by the mouse, the keyboard or a screen reader.

@@ -40,11 +40,11 @@ public:
 };
 
 // The window rules with fakes in place of the message box, the end of the program, the
-// configuration store and the launcher.
+// configuration store, the launcher and the screen reader.
 struct TestRig {
     // Computer windows draw from `fractionSources`' sources, or from the program's generator.
     explicit TestRig(app::WindowRules::FractionSources fractionSources = {})
-        : windows(messages, programEnd, store, launcher, std::move(fractionSources))
+        : windows(messages, programEnd, store, launcher, screenReader, std::move(fractionSources))
     {
     }
 
@@ -52,6 +52,7 @@ struct TestRig {
     FakeProgramEnd programEnd;
     FakeStore store;
     FakeLauncher launcher;
+    FakeScreenReader screenReader;
     app::WindowRules windows;
     // For the computer windows a test makes itself.
     players::RandomFractions fractions;

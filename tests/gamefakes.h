@@ -2,6 +2,7 @@
 
 #include "game/messages.h"
 #include "game/navigator.h"
+#include "widgets/screenreader.h"
 
 #include <QStringList>
 
@@ -34,4 +35,13 @@ public:
     void endProgram() override { asked.append(QStringLiteral("end")); }
 
     QStringList asked;
+};
+
+// A screen reader that listens, or not, as the test says.
+class FakeScreenReader : public widgets::ScreenReader
+{
+public:
+    bool isListening() const override { return listening; }
+
+    bool listening = true;
 };

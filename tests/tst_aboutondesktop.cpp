@@ -72,7 +72,8 @@ private:
         FakeProgramEnd programEnd;
         platform::DesktopStore desktop;
         platform::NativeLauncher launcher;
-        app::WindowRules windows(messages, programEnd, desktop, launcher);
+        FakeScreenReader screenReader;
+        app::WindowRules windows(messages, programEnd, desktop, launcher, screenReader);
         windows.show<app::frmAbout>().findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->click();
         return messages.shown;
     }

@@ -158,6 +158,27 @@ private slots:
         QCOMPARE(rig.programEnd.ends, 0);
     }
 
+    // The closed message would leave the focus to the window below, which the message was shown over.
+    void theWindowTakesTheFocusBackAfterTheUnavailableMessage()
+    {
+        TestRig rig;
+        auto &game = rig.windows.show<game::frmUnoVsUno>();
+        auto &about = rig.windows.show<app::frmAbout>();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        // While the message is open, the focus moves to the game window, as the desktop moves it
+        // when the message closes.
+        rig.messages.onShow = [&](const QString &) {
+            game.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &game);
+        };
+
+        button(about, "cmdSysInfo")->click();
+
+        QCOMPARE(rig.messages.shown, QStringList{unavailable});
+        // Offscreen, a window is active as soon as its activation is handled.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &about, 500);
+    }
+
     void eachLoadShowsTheVersion()
     {
         TestRig rig;

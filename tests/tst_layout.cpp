@@ -41,8 +41,8 @@ QColor windowText() { return QApplication::palette().color(QPalette::WindowText)
 std::unique_ptr<game::GameWindow> gameWindow(const QString &name, TestRig &rig)
 {
     if (name == QLatin1String("frmUnoVsUno"))
-        return std::make_unique<game::frmUnoVsUno>(rig.windows, rig.messages);
-    return std::make_unique<versus::frmVSMaquina>(rig.windows, rig.messages, rig.fractions);
+        return std::make_unique<game::frmUnoVsUno>(rig.windows, rig.messages, rig.screenReader);
+    return std::make_unique<versus::frmVSMaquina>(rig.windows, rig.messages, rig.screenReader, rig.fractions);
 }
 
 // Builds the window named by a test row, outside the window rules.
@@ -678,8 +678,8 @@ void LayoutTest::windowsCarryTheirIcons()
 {
     TestRig rig;
     app::frmMain main(rig.windows);
-    game::frmUnoVsUno twoPlayers(rig.windows, rig.messages);
-    versus::frmVSMaquina versus(rig.windows, rig.messages, rig.fractions);
+    game::frmUnoVsUno twoPlayers(rig.windows, rig.messages, rig.screenReader);
+    versus::frmVSMaquina versus(rig.windows, rig.messages, rig.screenReader, rig.fractions);
     QCOMPARE(main.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
     QCOMPARE(twoPlayers.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
     QCOMPARE(versus.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ private slots:
     void bothGameWindowsOpenEachOtherAndKeepTheirGames();
     void switchingToTheComputerGameKeepsTheTwoPlayerGame();
     void salirEndsTheProgramWithTheOtherGameOpen();
+    void aNormalEndLeavesTheEventLoopWithStatusZero();
 };
 
 // The program's own generator, seeded at load, makes this move.
@@ -98,6 +100,22 @@ void OpenGamesTest::salirEndsTheProgramWithTheOtherGameOpen()
     rig.windows.show<versus::frmVSMaquina>();
     window.findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
     QCOMPARE(rig.programEnd.ends, 1);
+}
+
+// Whatever runs the program, the desktop or a script, reads another status as a failure.
+void OpenGamesTest::aNormalEndLeavesTheEventLoopWithStatusZero()
+{
+    FakeMessages messages;
+    app::QuitApplication end;
+    FakeStore store;
+    FakeLauncher launcher;
+    FakeScreenReader screenReader;
+    app::WindowRules windows(messages, end, store, launcher, screenReader);
+    game::frmUnoVsUno &window = windows.show<game::frmUnoVsUno>();
+    QTimer::singleShot(0, window.findChild<QAction *>(QStringLiteral("mnuEnd")), &QAction::trigger);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(OpenGamesTest)

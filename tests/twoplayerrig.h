@@ -11,5 +11,6 @@ struct TwoPlayerRig {
 
     FakeMessages messages;
     FakeNavigator navigator;
-    game::frmUnoVsUno window{navigator, messages};
+    FakeScreenReader screenReader;
+    game::frmUnoVsUno window{navigator, messages, screenReader};
 };

@@ -29,8 +29,9 @@ struct VersusRig {
 
     FakeMessages messages;
     FakeNavigator navigator;
+    FakeScreenReader screenReader;
     ScriptedFractions fractions;
-    versus::frmVSMaquina window{navigator, messages, fractions};
+    versus::frmVSMaquina window{navigator, messages, screenReader, fractions};
 };
 
 // Writes a board such as "XO.|.X.|..O" into the cells' captions, which are the board.

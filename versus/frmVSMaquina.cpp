@@ -30,8 +30,9 @@ const game::GameWindowLayout versusLayout = {
 
 } // namespace
 
-frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages, players::FractionSource &fractions)
-    : GameWindow(navigator, messages, versusLayout)
+frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages,
+                           const widgets::ScreenReader &screenReader, players::FractionSource &fractions)
+    : GameWindow(navigator, messages, screenReader, versusLayout)
     , m_fractions(fractions)
 {
     setWindowIcon(resources::iconOf(resources::WindowIcon::VSMaquina));

@@ -21,7 +21,8 @@ class frmVSMaquina : public game::GameWindow
 
 public:
     // The computer players draw from `fractions`, which outlives the window.
-    frmVSMaquina(game::Navigator &navigator, game::Messages &messages, players::FractionSource &fractions);
+    frmVSMaquina(game::Navigator &navigator, game::Messages &messages, const widgets::ScreenReader &screenReader,
+                 players::FractionSource &fractions);
 
 private:
     void restart() override;

@@ -1,13 +1,13 @@
 #include "widgets/announcer.h"
 
 #include "accessiblecontrols.h"
-
-#include <QAccessible>
+#include "widgets/screenreader.h"
 
 namespace widgets {
 
-Announcer::Announcer(QWidget *parent)
+Announcer::Announcer(const ScreenReader &screenReader, QWidget *parent)
     : QWidget(parent)
+    , m_screenReader(screenReader)
 {
     installAccessibleControls();
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,7 +19,7 @@ Announcer::Announcer(QWidget *parent)
 void Announcer::announce(const QString &text)
 {
     // Showing a widget costs a move many times over, and only a screen reader hears it.
-    if (!QAccessible::isActive())
+    if (!m_screenReader.isListening())
         return;
     m_text = text;
     hide();

@@ -1,0 +1,150 @@
+#include "fakes.h"
+#include "twoplayerrig.h"
+#include "versusrig.h"
+
+#include "app/frmMain.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace app;
+using namespace game;
+using namespace rules;
+using namespace widgets;
+
+namespace {
+
+// What a screen reader would be told of: the texts of the notifications that appeared, in
+// order. Qt tells a screen reader of a control that appears as it sends the control its show
+// event, which is all a test can watch: Qt's own report stays off with no screen reader there.
+class Listener : public QObject
+{
+public:
+    Listener() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown && shown->role() == QAccessible::Notification)
+                heard.append(shown->text(QAccessible::Name));
+        }
+        return false;
+    }
+
+    QStringList heard;
+};
+
+void play(const QWidget &window, const QList<int> &cells)
+{
+    for (int index : cells)
+        QTest::mouseClick(cell(window, index), Qt::LeftButton);
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Presses `cell` as a screen reader does, through the action it offers.
+void pressByAction(BoardCell *cell)
+{
+    accessible(cell)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+} // namespace
+
+// What a screen reader is told and how it finds the controls, read in process: Qt's bridge to
+// the desktop's screen readers stays off on a display without one.
+class ScreenReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { listener.heard.clear(); }
+
+    void everyNewMarkAndBothScoresAreTold()
+    {
+        TwoPlayerRig rig;
+        // The circle wins on the rising diagonal; the cross, who lost, opens the next game and wins it.
+        play(rig.window, {0, 4, 3, 2, 8, 6});
+        restartButton(rig.window)->click();
+        play(rig.window, {4, 1, 2, 8, 6});
+
+        QCOMPARE(listener.heard, QStringList({
+                            "Fila 1, columna 1: X", "Fila 2, columna 2: O", "Fila 2, columna 1: X",
+                            "Fila 1, columna 3: O", "Fila 3, columna 3: X", "Fila 3, columna 1: O",
+                            "Puntos del círculo: 1",
+                            "Fila 2, columna 2: X", "Fila 1, columna 2: O", "Fila 1, columna 3: X",
+                            "Fila 3, columna 3: O", "Fila 3, columna 1: X",
+                            "Puntos de la cruz: 1",
+                        }));
+    }
+
+    void theComputersMoveIsTold()
+    {
+        VersusRig rig({4});
+        rig.userOpens();
+        click(rig.window, 0);
+        QVERIFY(fireTick(rig.window));
+
+        QCOMPARE(listener.heard, QStringList({"Fila 1, columna 1: O", "Fila 2, columna 2: X"}));
+    }
+
+    void nothingIsShownWhileNoScreenReaderListens()
+    {
+        TwoPlayerRig rig;
+        rig.screenReader.listening = false;
+        play(rig.window, {0});
+
+        QCOMPARE(cell(rig.window, 0)->text(), QStringLiteral("X"));
+        QVERIFY(listener.heard.isEmpty());
+    }
+
+    void controlsHaveTheirRoles()
+    {
+        TestRig rig;
+        const auto &game = rig.windows.show<frmUnoVsUno>();
+        auto &modes = rig.windows.show<frmMain>();
+
+        QCOMPARE(accessible(cell(game, 4))->role(), QAccessible::Button);
+        QVERIFY(accessible(cell(game, 4))->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        QCOMPARE(accessible(crossScore(game))->role(), QAccessible::StaticText);
+        // A dialog's text is read as it opens: the mode window's welcome line.
+        QCOMPARE(accessible(&modes)->role(), QAccessible::Dialog);
+    }
+
+    // The message box opened inside the screen reader's call would hold the screen reader
+    // until the box closed.
+    void aPressByTheScreenReaderIsHandledOnlyOnceItHasReturned_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the winning cell") << QList<int>{0, 3, 1, 4} << 2 << QStringLiteral("La cruz gana!!!");
+        QTest::newRow("a decided game") << QList<int>{0, 3, 1, 4, 2} << 8 << restartReminder();
+    }
+
+    void aPressByTheScreenReaderIsHandledOnlyOnceItHasReturned()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(int, pressed);
+        QFETCH(QString, message);
+        TwoPlayerRig rig;
+        play(rig.window, before);
+        rig.messages.shown.clear();
+
+        pressByAction(cell(rig.window, pressed));
+        QVERIFY(rig.messages.shown.isEmpty());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rig.messages.shown, QStringList{message});
+    }
+
+private:
+    Listener listener;
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "tst_screenreader.moc"

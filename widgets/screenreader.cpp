@@ -1,0 +1,12 @@
+#include "widgets/screenreader.h"
+
+#include <QAccessible>
+
+namespace widgets {
+
+bool QtScreenReader::isListening() const
+{
+    return QAccessible::isActive();
+}
+
+} // namespace widgets

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace widgets {
+
+// Whether a screen reader listens to the program, so that what only one would hear can be
+// left undone while none does.
+class ScreenReader
+{
+public:
+    virtual ~ScreenReader() = default;
+    virtual bool isListening() const = 0;
+};
+
+// Qt's bridge to the desktop's screen readers, which is on once one has asked for the controls.
+class QtScreenReader : public ScreenReader
+{
+public:
+    bool isListening() const override;
+};
+
+} // namespace widgets
