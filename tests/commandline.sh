@@ -3,7 +3,8 @@
 # status 0, or 1 when their answer cannot be written (a full device, a closed stream); an unknown
 # option (any argument after "--" included, echoed with its control characters escaped), one of
 # Qt's options without its value, a start without a display and a start whose displays do not
-# answer each say so in one line and end with status 1.
+# answer each say so in one line and end with status 1; the latter passes on Qt's debugging
+# output first when it is asked for.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -28,6 +29,8 @@ expect() { # description, condition...
     shift
     if "$@"; then echo "ok: $what"; else echo "FAIL: $what (status $status, out '$out', err '$err')"; failed=1; fi
 }
+
+lacks() { ! grep -q "$@"; }
 
 # An error of one line on standard error, nothing on standard output, status 1.
 expect_one_error_line() { # what
@@ -102,5 +105,14 @@ for platform in "" xcb; do
     [ -n "$platform" ] && tried=":$number"
     expect "$what names the displays Qt tried" test "$err" = "bolmira: cannot connect to display $tried"
 done
+env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET QT_QPA_PLATFORM=xcb DISPLAY=":$number" QT_DEBUG_PLUGINS=1 \
+    XDG_RUNTIME_DIR="$work/runtime" timeout 20 "$program" >"$work/out" 2>"$work/err"
+finish
+what="QT_DEBUG_PLUGINS=1 and a display that does not answer"
+expect "$what ends with status 1" test "$status" -eq 1
+expect "$what passes on Qt's report of the plugins it loads" \
+    grep -q '^qt.core.plugin.factoryloader: looking at ".*/libqxcb.so"' "$work/err"
+expect "$what leaves Qt's warnings to the last line" lacks 'Could not load the Qt platform plugin' "$work/err"
+expect "$what ends with the display" test "$(tail -n 1 "$work/err")" = "bolmira: cannot connect to display :$number"
 
 exit "$failed"

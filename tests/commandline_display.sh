@@ -4,7 +4,10 @@
 # options are Qt's: with DISPLAY unset, `-display` and `-style` bring the splash up there.
 # With any one of its standard streams closed, and a warning of Qt's due (XDG_RUNTIME_DIR
 # unset), it still reaches the mode selection. "--" ends the options and the game starts; a
-# scale factor that is not positive is ignored with one line, and a valid one is kept.
+# scale factor that is not positive is ignored with one line, and a valid one is kept. When
+# Qt's platform cannot start on a display that answers (a library of the X plugin broken, a
+# platform of no such name), Qt's own explanation comes first, its debugging output too when
+# asked for, then one line naming the platform, and the status is 1.
 set -uo pipefail
 . "$(dirname "$0")/tools.sh"
 require xwininfo
@@ -76,6 +79,42 @@ for stream in 0 1 2; do
     kill "$started"
     wait "$started" 2>/dev/null
 done
+
+# Runs the program with arguments "$@" in the environment's additions before them, up to
+# "--"; sets status and err, and checks that it ended with status 1 after Qt's explanation,
+# ending with the line $expected_line and saying nothing of a display that did not answer.
+failed_start() { # what, expected_line, VARIABLE=VALUE... -- ARGUMENT...
+    local what=$1 expected_line=$2
+    shift 2
+    local variables=()
+    while [ "$1" != -- ]; do variables+=("$1"); shift; done
+    shift
+    env "${variables[@]}" timeout 20 "$program" "$@" >/dev/null 2>"$work/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "$what ends with status $status"
+    [ "$(tail -n 1 "$work/err")" = "$expected_line" ] || fail "$what does not end with '$expected_line'"
+    ! grep -q 'cannot connect' "$work/err" || fail "$what says that the display did not answer"
+    echo "$what: status $status, $(wc -l <"$work/err") lines, the last: $(tail -n 1 "$work/err")"
+}
+
+# libxcb-icccm is linked by Qt's X plugin and not by the program, so only the plugin fails.
+mkdir "$work/lib"
+: >"$work/lib/libxcb-icccm.so.4"
+broken="LD_LIBRARY_PATH=$work/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+failed_start "a broken libxcb-icccm" "bolmira: cannot start Qt's platform 'xcb'" "$broken" --
+grep -q 'Could not load the Qt platform plugin "xcb" in "" even though it was found' "$work/err" ||
+    fail "with a broken libxcb-icccm Qt's explanation is not passed on: $(cat "$work/err")"
+grep -q '^Available platform plugins are: .*xcb' "$work/err" || fail "with a broken libxcb-icccm no list of plugins"
+
+failed_start "QT_DEBUG_PLUGINS=1 and a broken libxcb-icccm" "bolmira: cannot start Qt's platform 'xcb'" \
+    "$broken" QT_DEBUG_PLUGINS=1 --
+grep -q '^qt.core.plugin.factoryloader: looking at ".*/libqxcb.so"' "$work/err" &&
+    grep -q "cannot load: .*libxcb-icccm.so.4: file too short" "$work/err" ||
+    fail "with QT_DEBUG_PLUGINS=1 Qt's report of the plugins it loads is not passed on"
+
+failed_start "-platform nosuch" "bolmira: cannot start Qt's platform 'nosuch'" -- -platform nosuch
+grep -q 'Could not find the Qt platform plugin "nosuch"' "$work/err" &&
+    grep -q '^Available platform plugins are: .*xcb' "$work/err" || fail "-platform nosuch does not list the platforms there are: $(cat "$work/err")"
 
 [ "$failed" -eq 0 ] && echo PASS
 exit "$failed"

@@ -1,4 +1,5 @@
 #include "app/startup/commandline.h"
+#include "app/startup/platformdiagnosis.h"
 
 #include <QMap>
 #include <QStringList>
@@ -9,6 +10,9 @@
 using namespace startup;
 
 Q_DECLARE_METATYPE(startup::StartRequest)
+
+using Messages = std::vector<startup::PlatformMessage>;
+Q_DECLARE_METATYPE(Messages)
 
 namespace {
 
@@ -244,26 +248,68 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Variables>("variables");
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("unreachable");
+        QTest::addColumn<QString>("unstarted");
+        const QString defaultPlatform = QStringLiteral("bolmira: cannot start Qt's default platform\n");
         QTest::newRow("X") << QStringList{} << Variables{{"DISPLAY", ":99"}}
-                           << QStringLiteral("bolmira: cannot connect to display :99\n");
+                           << QStringLiteral("bolmira: cannot connect to display :99\n") << defaultPlatform;
         QTest::newRow("both") << QStringList{} << Variables{{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "w-1"}}
-                              << QStringLiteral("bolmira: cannot connect to display :99 or w-1\n");
+                              << QStringLiteral("bolmira: cannot connect to display :99 or w-1\n") << defaultPlatform;
         QTest::newRow("X named by Qt's option") << QStringList{"-display", ":7"} << Variables{{"DISPLAY", ":99"}}
-                                                << QStringLiteral("bolmira: cannot connect to display :7\n");
+                                                << QStringLiteral("bolmira: cannot connect to display :7\n")
+                                                << defaultPlatform;
         QTest::newRow("only the platform named") << QStringList{"-platform", "wayland"}
                                                  << Variables{{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "w-1"}}
-                                                 << QStringLiteral("bolmira: cannot connect to display w-1\n");
-        QTest::newRow("a platform of no display") << QStringList{} << Variables{{"QT_QPA_PLATFORM", "vnc"}}
-                                                  << QStringLiteral("bolmira: cannot start Qt's platform 'vnc'\n");
+                                                 << QStringLiteral("bolmira: cannot connect to display w-1\n")
+                                                 << QStringLiteral("bolmira: cannot start Qt's platform 'wayland'\n");
+        const QString vnc = QStringLiteral("bolmira: cannot start Qt's platform 'vnc'\n");
+        QTest::newRow("a platform of no display") << QStringList{} << Variables{{"QT_QPA_PLATFORM", "vnc"}} << vnc
+                                                  << vnc;
+        const QString escaped = QStringLiteral("bolmira: cannot start Qt's platform 'x\\x1b]0;t\\x07'\n");
+        QTest::newRow("a platform of control characters")
+            << QStringList{"-platform", "x\x1b]0;t\a"} << Variables{} << escaped << escaped;
     }
 
     void aFailedStartNamesTheDisplaysThatQtTried()
     {
         QFETCH(QStringList, arguments);
         QFETCH(Variables, variables);
-        QFETCH(QString, line);
-        QCOMPARE(QString::fromStdString(startFailure(CommandLine(arguments).argv, environmentOf(variables))), line);
+        QFETCH(QString, unreachable);
+        QFETCH(QString, unstarted);
+        const StartFailure failure = startFailure(CommandLine(arguments).argv, environmentOf(variables));
+        QCOMPARE(QString::fromStdString(failure.unreachable), unreachable);
+        QCOMPARE(QString::fromStdString(failure.unstarted), unstarted);
+    }
+
+    // Qt's messages as the platform plugins of Qt 6.4 write them when they fail.
+    void onlyDisplaysThatDoNotAnswerAreAConnectionFailure_data()
+    {
+        QTest::addColumn<Messages>("messages");
+        QTest::addColumn<bool>("connectionFailed");
+        const PlatformMessage noX{"qt.qpa.xcb", "could not connect to display :99"};
+        const PlatformMessage noWayland{"", "Failed to create wl_display (No such file or directory)"};
+        const PlatformMessage xcbDidNotLoad{"qt.qpa.plugin",
+                                            R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"};
+        const PlatformMessage waylandDidNotLoad{
+            "qt.qpa.plugin", R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)"};
+        const PlatformMessage runtimeFolder{"default", "QStandardPaths: XDG_RUNTIME_DIR not set"};
+        QTest::newRow("X does not answer") << Messages{runtimeFolder, noX, xcbDidNotLoad} << true;
+        QTest::newRow("neither display answers") << Messages{noWayland, waylandDidNotLoad, noX, xcbDidNotLoad} << true;
+        QTest::newRow("a library of the X plugin is broken") << Messages{xcbDidNotLoad} << false;
+        QTest::newRow("Wayland does not answer, X's plugin is broken")
+            << Messages{noWayland, waylandDidNotLoad, xcbDidNotLoad} << false;
+        QTest::newRow("X's plugin is broken, Wayland does not answer")
+            << Messages{xcbDidNotLoad, noWayland, waylandDidNotLoad} << false;
+        QTest::newRow("no plugin of the name")
+            << Messages{{"qt.qpa.plugin", R"(Could not find the Qt platform plugin "nosuch" in "")"}} << false;
+        QTest::newRow("a report of no plugin's failure") << Messages{noX} << false;
+    }
+
+    void onlyDisplaysThatDoNotAnswerAreAConnectionFailure()
+    {
+        QFETCH(Messages, messages);
+        QFETCH(bool, connectionFailed);
+        QCOMPARE(startup::connectionFailed(messages), connectionFailed);
     }
 };
 

@@ -314,7 +314,7 @@ std::optional<std::string> scaleFactorWarning(const Environment &environment)
     return "bolmira: QT_SCALE_FACTOR '" + escaped(value) + "' is not a positive number; it is ignored\n";
 }
 
-std::string startFailure(std::span<char *const> arguments, const Environment &environment)
+StartFailure startFailure(std::span<char *const> arguments, const Environment &environment)
 {
     const char *platform = namedPlatform(arguments, environment);
     const auto tried = [platform](std::string_view plugin) {
@@ -326,15 +326,18 @@ std::string startFailure(std::span<char *const> arguments, const Environment &en
     const char *wayland = environment("WAYLAND_DISPLAY");
     std::vector<std::string> displays;
     if (tried("xcb") && isSet(x11))
-        displays.emplace_back(x11);
+        displays.push_back(escaped(x11));
     if (tried("wayland") && isSet(wayland))
-        displays.emplace_back(wayland);
+        displays.push_back(escaped(wayland));
+    const std::string unstarted =
+        platform ? "bolmira: cannot start Qt's platform '" + escaped(platform) + "'\n"
+                 : std::string("bolmira: cannot start Qt's default platform\n");
     if (displays.empty())
-        return "bolmira: cannot start Qt's platform '" + std::string(platform ? platform : "") + "'\n";
+        return {unstarted, unstarted};
     std::string line = "bolmira: cannot connect to display " + displays.front();
     if (displays.size() > 1)
         line += " or " + displays.back();
-    return line + '\n';
+    return {line + '\n', unstarted};
 }
 
 } // namespace startup

@@ -45,8 +45,14 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[]);
 // for a usable factor, an empty one or none.
 std::optional<std::string> scaleFactorWarning(const Environment &environment);
 
-// The line that says why no window could be shown when Qt's platform did not start: the
-// displays that were named, or the platform when no display was.
-std::string startFailure(std::span<char *const> arguments, const Environment &environment);
+// The lines that say why no window could be shown when Qt's platform did not start: when no
+// display answered, the displays that were named; for any other cause, or when no display
+// was named, the platform that was asked for.
+struct StartFailure {
+    std::string unreachable;
+    std::string unstarted;
+};
+
+StartFailure startFailure(std::span<char *const> arguments, const Environment &environment);
 
 } // namespace startup

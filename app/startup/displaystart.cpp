@@ -1,6 +1,7 @@
 #include "app/startup/displaystart.h"
 
 #include "app/startup/commandline.h"
+#include "app/startup/platformdiagnosis.h"
 
 #include <QApplication>
 
@@ -26,17 +27,45 @@ struct HeldMessage {
 struct PlatformStart {
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
-    std::string failure;
+    StartFailure failure;
 } start;
+
+void passOn(const HeldMessage &message)
+{
+    const QMessageLogContext context(message.file, message.line, message.function, message.category);
+    start.previous(message.type, context, message.text);
+}
+
+std::vector<PlatformMessage> platformMessages()
+{
+    std::vector<PlatformMessage> messages;
+    for (const HeldMessage &message : start.held)
+        messages.push_back({message.category ? message.category : "", message.text.toStdString()});
+    return messages;
+}
+
+// When no display answered, the one line says it all; Qt's debugging output is still passed
+// on, as it was asked for. On any other failure Qt's own explanation comes first, its last
+// message (the fatal one, which lists the platforms there are) included.
+[[noreturn]] void endFailedStart(const QMessageLogContext &context, const QString &fatal)
+{
+    const bool unreachable = connectionFailed(platformMessages());
+    for (const HeldMessage &message : start.held) {
+        if (!unreachable || message.type == QtDebugMsg)
+            passOn(message);
+    }
+    if (!unreachable)
+        start.previous(QtCriticalMsg, context, fatal);
+    std::fputs((unreachable ? start.failure.unreachable : start.failure.unstarted).c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 // Qt aborts after a fatal message; here the program ends first, with the status its manual gives.
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(start.failure.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg)
+        endFailedStart(context, text);
     start.held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -54,10 +83,8 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     start.previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(start.previous);
-    for (const HeldMessage &message : start.held) {
-        const QMessageLogContext context(message.file, message.line, message.function, message.category);
-        start.previous(message.type, context, message.text);
-    }
+    for (const HeldMessage &message : start.held)
+        passOn(message);
     start.held.clear();
     return app;
 }

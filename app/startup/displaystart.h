@@ -7,8 +7,9 @@ class QApplication;
 namespace startup {
 
 // Starts Qt's application on the display that Qt picks. Qt's messages while its platform
-// starts are held back and passed on once it has started; when no display can be reached,
-// the program prints one line saying which and ends with status 1 instead of Qt's abort.
+// starts are held back and passed on once it has started. When it cannot start, the program
+// ends with status 1 instead of Qt's abort, after one line saying which displays did not
+// answer, or, for any other cause, after Qt's messages and one line naming the platform.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 
 } // namespace startup
