@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +56,42 @@ std::unique_ptr<QWidget> anyWindow(const QString &name, TestRig &rig)
     if (name == QLatin1String("frmAbout"))
         return std::make_unique<app::frmAbout>(rig.messages, rig.store, rig.launcher);
     return gameWindow(name, rig);
+}
+
+// A button's caption as drawn: the pixels that change when the caption is taken away.
+struct DrawnCaption {
+    QRect bounds;
+    // The rows of pixels each line of text spans; the shortcut's underline, a pixel or two
+    // high, is no line.
+    QList<std::pair<int, int>> lines;
+};
+
+DrawnCaption drawnCaption(QPushButton *button)
+{
+    const QImage shown = rendered(button);
+    const QString caption = button->text();
+    button->setText(QString());
+    const QImage bare = rendered(button);
+    button->setText(caption);
+    DrawnCaption drawn;
+    int lineStart = -1;
+    for (int y = 0; y <= shown.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; y < shown.height() && x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != bare.pixel(x, y)) {
+                drawn.bounds |= QRect(x, y, 1, 1);
+                inked = true;
+            }
+        }
+        if (inked && lineStart < 0)
+            lineStart = y;
+        if (!inked && lineStart >= 0) {
+            if (y - lineStart > 2)
+                drawn.lines.append({lineStart, y - 1});
+            lineStart = -1;
+        }
+    }
+    return drawn;
 }
 
 QLabel *labelWithText(const QWidget *window, const QString &text)
@@ -130,6 +167,8 @@ private slots:
     void scoreboardDividersAreDrawn();
     void gameWindowsAreFilledWithTheButtonFace_data();
     void gameWindowsAreFilledWithTheButtonFace();
+    void buttonCaptionsWrapInsideTheFace_data();
+    void buttonCaptionsWrapInsideTheFace();
     void eachCellsMarkShowsInItsOwnSquare_data();
     void eachCellsMarkShowsInItsOwnSquare();
     void clickAtTheCentreOfEachSquarePlaysItsCell_data();
@@ -392,6 +431,47 @@ void LayoutTest::gameWindowsAreFilledWithTheButtonFace()
     // The cells and the scores show the same face.
     QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(2760 + 30), px(1080 + 30)))), buttonFace);
     QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(120 + 15), px(960 + 300)))), buttonFace);
+}
+
+void LayoutTest::buttonCaptionsWrapInsideTheFace_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("frmMain, Uno contra uno") << "frmMain" << "cmdUnoUno" << 1;
+    QTest::newRow("frmMain, Vs la máquina") << "frmMain" << "cmdVsMaquina" << 1;
+    QTest::newRow("frmMain, Salir") << "frmMain" << "Command1" << 1;
+    QTest::newRow("frmAbout, OK") << "frmAbout" << "cmdOK" << 1;
+    QTest::newRow("frmAbout, Info del sisitema...") << "frmAbout" << "cmdSysInfo" << 2;
+    QTest::newRow("frmUnoVsUno, Jugar de nuevo") << "frmUnoVsUno" << "cmdReiniciar" << 2;
+    QTest::newRow("frmUnoVsUno, Vs Máquina") << "frmUnoVsUno" << "Command1" << 1;
+    QTest::newRow("frmVSMaquina, Jugar de nuevo") << "frmVSMaquina" << "cmdReiniciar" << 2;
+    QTest::newRow("frmVSMaquina, Uno contra uno") << "frmVSMaquina" << "Command1" << 1;
+}
+
+// A caption too wide for one line goes on to the next instead of running over the frame.
+void LayoutTest::buttonCaptionsWrapInsideTheFace()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, lines);
+    TestRig rig;
+    const std::unique_ptr<QWidget> windowShown = anyWindow(window, rig);
+    windowShown->show();
+    auto *shown = named<QPushButton>(*windowShown, button);
+    const DrawnCaption caption = drawnCaption(shown);
+
+    // Clear of the frame by a pixel all round.
+    const int frame = shown->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, shown) + 1;
+    const QRect face = shown->rect().marginsRemoved(QMargins(frame, frame, frame, frame));
+    QVERIFY2(face.contains(caption.bounds), qPrintable(QStringLiteral("the caption spans %1, %2 to %3, %4 on a %5 x %6 button")
+                                                            .arg(caption.bounds.left())
+                                                            .arg(caption.bounds.top())
+                                                            .arg(caption.bounds.right())
+                                                            .arg(caption.bounds.bottom())
+                                                            .arg(shown->width())
+                                                            .arg(shown->height())));
+    QCOMPARE(caption.lines.size(), lines);
 }
 
 void LayoutTest::eachCellsMarkShowsInItsOwnSquare_data()
