@@ -110,7 +110,7 @@ void frmAbout::StartSysInfo()
             return;
     } catch (const std::exception &) {
     }
-    m_messages.show(QStringLiteral("System Information Is Unavailable At This Time"));
+    m_messages.show(*this, QStringLiteral("System Information Is Unavailable At This Time"));
     // The closed message leaves the focus to the game window below, not to this window,
     // which it was shown over.
     activateWindow();

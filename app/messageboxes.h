@@ -4,11 +4,12 @@
 
 namespace app {
 
-// The program's message box: modal to the whole application, caption "Bolmira", OK only, no icon.
+// The program's message box: modal to the whole application, caption "Bolmira", OK only, no icon,
+// owned by its window and centred on the screen.
 class MessageBoxes : public game::Messages
 {
 public:
-    void show(const QString &text) override;
+    void show(QWidget &owner, const QString &text) override;
 };
 
 } // namespace app

@@ -24,7 +24,7 @@ namespace {
 class ClosedMessages : public game::Messages
 {
 public:
-    void show(const QString &) override {}
+    void show(QWidget &, const QString &) override {}
 };
 
 class NoProgramEnd : public app::ProgramEnd

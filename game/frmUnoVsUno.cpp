@@ -36,7 +36,7 @@ void frmUnoVsUno::restart()
 void frmUnoVsUno::cellClicked(int index)
 {
     if (gameOver) {
-        m_messages.show(rules::restartReminder());
+        m_messages.show(*this, rules::restartReminder());
         return;
     }
     if (lbl[index]->text().isEmpty()) {

@@ -180,7 +180,7 @@ rules::Board GameWindow::captions() const
 void GameWindow::announceWin(rules::Mark winner)
 {
     gameOver = true;
-    m_messages.show(winMessage(winner));
+    m_messages.show(*this, winMessage(winner));
     if (winner == rules::Mark::Cross)
         AddPointX();
     else

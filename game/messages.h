@@ -2,14 +2,17 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace game {
 
-// Shows a message to the user and returns once the user has closed it.
+// Shows a message to the user and returns once the user has closed it. The message belongs to
+// `owner`, the window whose handler shows it.
 class Messages
 {
 public:
     virtual ~Messages() = default;
-    virtual void show(const QString &text) = 0;
+    virtual void show(QWidget &owner, const QString &text) = 0;
 };
 
 } // namespace game

@@ -13,7 +13,7 @@
 class FakeMessages : public game::Messages
 {
 public:
-    void show(const QString &text) override
+    void show(QWidget &, const QString &text) override
     {
         shown.append(text);
         if (onShow)

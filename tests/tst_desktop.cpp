@@ -6,17 +6,21 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "app/messageboxes.h"
 #include "fakes.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -132,6 +136,7 @@ private slots:
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized_data();
     void gameWindowsCanBeMinimizedButNotResizedOrMaximized();
     void focusMarkIsCentredOnTheFocusedSquareOnScreen();
+    void messageBoxBelongsToItsWindowAndIsCentredOnTheScreen();
 
 private:
     // Shows the window, waits for its frame and checks that it appears centred.
@@ -276,6 +281,37 @@ void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
                                                       .arg(offset.x())
                                                       .arg(offset.y())));
     saveScreenshot(&game, QStringLiteral("focus-mark"));
+}
+
+// The box is read once the window manager has framed it, then closed with its OK button.
+void DesktopTest::messageBoxBelongsToItsWindowAndIsCentredOnTheScreen()
+{
+    TestRig rig;
+    game::frmUnoVsUno &game = rig.windows.show<game::frmUnoVsUno>();
+    showFramed(&game);
+    // In the corner, a box centred on its window would be far from the middle of the screen.
+    game.windowHandle()->setFramePosition(QPoint(0, 0));
+    QTRY_COMPARE(xFrame(&game).topLeft(), QPoint(0, 0));
+    QList<quint32> transientFor;
+    bool framed = false;
+    QRect frame;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // Closed whatever it shows, so that a failure cannot leave the box waiting.
+        framed = QTest::qWaitFor([&] { return frameExtents(box).size() == 4 && isCentred(box); });
+        transientFor = windowProperty(static_cast<xcb_window_t>(box->winId()), "WM_TRANSIENT_FOR");
+        frame = xFrame(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    app::MessageBoxes().show(game, QStringLiteral("La cruz gana!!!"));
+
+    QCOMPARE(transientFor, QList<quint32>{static_cast<quint32>(game.winId())});
+    QVERIFY(framed);
+    const QPoint offset = frame.center() - game.screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2 pixels off").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(DesktopTest)

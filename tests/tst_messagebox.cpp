@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <memory>
 
 // The program's one real message box.
 class MessageBoxTest : public QObject
@@ -13,11 +17,32 @@ class MessageBoxTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void boxIsApplicationModalWithOkOnlyAndNoIcon();
+    void boxBelongsToItsWindowButIsCentredOnTheScreen();
     void showWaitsUntilOkIsPressed();
     void messageWiderThanTheCaptionIsShownWhole_data();
     void messageWiderThanTheCaptionIsShownWhole();
+
+private:
+    // The window whose handler shows the box, shown small in the screen's top-left corner, so
+    // that a box centred on it is far from the screen's centre.
+    std::unique_ptr<QWidget> owner;
 };
+
+void MessageBoxTest::init()
+{
+    owner = std::make_unique<QWidget>();
+    owner->setGeometry(0, 0, 160, 120);
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+}
+
+void MessageBoxTest::cleanup()
+{
+    owner.reset();
+}
 
 // The box is read while it is open, then closed with its OK button.
 void MessageBoxTest::boxIsApplicationModalWithOkOnlyAndNoIcon()
@@ -37,13 +62,34 @@ void MessageBoxTest::boxIsApplicationModalWithOkOnlyAndNoIcon()
         }
     });
 
-    app::MessageBoxes().show(QStringLiteral("La cruz gana!!!"));
+    app::MessageBoxes().show(*owner, QStringLiteral("La cruz gana!!!"));
 
     QCOMPARE(title, QStringLiteral("Bolmira"));
     QCOMPARE(text, QStringLiteral("La cruz gana!!!"));
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(modality, Qt::ApplicationModal);
+}
+
+// Owned, on Windows the box has no task-bar button of its own; it still appears where an
+// unowned box does, in the middle of the screen.
+void MessageBoxTest::boxBelongsToItsWindowButIsCentredOnTheScreen()
+{
+    const QWindow *ownedBy = nullptr;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ownedBy = box->windowHandle()->transientParent();
+            centre = box->frameGeometry().center();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+
+    app::MessageBoxes().show(*owner, QStringLiteral("La cruz gana!!!"));
+
+    QCOMPARE(ownedBy, owner->windowHandle());
+    const QPoint offset = centre - owner->screen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("%1, %2 pixels off").arg(offset.x()).arg(offset.y())));
 }
 
 void MessageBoxTest::showWaitsUntilOkIsPressed()
@@ -56,7 +102,7 @@ void MessageBoxTest::showWaitsUntilOkIsPressed()
         }
     });
 
-    app::MessageBoxes().show(QStringLiteral("El círculo gana!!!"));
+    app::MessageBoxes().show(*owner, QStringLiteral("El círculo gana!!!"));
 
     QCOMPARE(seen, QStringLiteral("El círculo gana!!!"));
 }
@@ -83,7 +129,7 @@ void MessageBoxTest::messageWiderThanTheCaptionIsShownWhole()
         }
     });
 
-    app::MessageBoxes().show(text);
+    app::MessageBoxes().show(*owner, text);
 
     QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 of %2 pixels").arg(shown).arg(needed)));
 }

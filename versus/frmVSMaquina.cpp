@@ -99,7 +99,7 @@ void frmVSMaquina::restart()
 void frmVSMaquina::cellClicked(int index)
 {
     if (gameOver) {
-        m_messages.show(rules::restartReminder());
+        m_messages.show(*this, rules::restartReminder());
         return;
     }
     if (!lbl[index]->text().isEmpty())
