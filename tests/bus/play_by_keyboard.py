@@ -1,8 +1,9 @@
 """Plays Bolmira from the keyboard alone, as a blind player would, reading the windows only
-over the accessibility bus: a whole two-player game, then a game against the computer at
-each level. Every new mark and score must be announced by a name-change event, every
-control of every window must have a name, and the messages must be alerts whose text can
-be read. Usage: play_by_keyboard.py PROGRAM (on an X display, inside a D-Bus session)."""
+over the accessibility bus: a whole two-player game, then one game against the computer on a
+level chosen with the arrows (how each level plays, the window tests show). Every new mark
+and score must be announced by a name-change event, every control of every window must have
+a name, and the messages must be alerts whose text can be read.
+Usage: play_by_keyboard.py PROGRAM (on an X display, inside a D-Bus session)."""
 import re
 import sys
 
@@ -285,8 +286,7 @@ def main(program):
         robot.press("space")
         versus = player.game_window(versus=True)
         player.audit(versus, "computer game window")
-        for level, user_opens in zip(LEVELS, [True, False, False]):
-            player.versus_game(versus, level, user_opens)
+        player.versus_game(versus, "Dificultad alta", user_opens=True)
         robot.press("F1")
         about = robot.wait_for(lambda: next((w for w in robot.windows() if w is not None
                                               and w.name == "Acerca del autor"
