@@ -20,19 +20,9 @@ mkdir -p "$work" "$shots"
 unzip -q "$zip" -d "$work"
 program=$(find "$work" -maxdepth 2 -name bolmira.exe)
 
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The Linux platform the display's starter names is not the Windows program's.
-unset QT_QPA_PLATFORM
-trap 'wineserver -k 2>/dev/null || true' EXIT
 started=$SECONDS
-# Wine has Tahoma, MS Sans Serif and the caption buttons' Marlett of its own, which this Wine
-# looks for in the prefix's font folder; it has no Arial, Verdana or Times New Roman, for
-# which their metric twins stand in, as on a desktop without them.
-fonts='HKCU\Software\Wine\Fonts\Replacements'
-wine reg add "$fonts" /v Arial /d "Liberation Sans" /f >/dev/null
-wine reg add "$fonts" /v Verdana /d "DejaVu Sans" /f >/dev/null
-wine reg add "$fonts" /v "Times New Roman" /d "Liberation Serif" /f >/dev/null
-cp /usr/share/wine/fonts/{tahoma,tahomabd,ms_sans_serif,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+. "$here/prefix.sh"
+fresh_prefix "$work/prefix"
 tool_dir="$WINEPREFIX/drive_c/Herramientas del sistema"
 mkdir -p "$tool_dir"
 cp "$stand_in" "$tool_dir/MSINFO32.EXE"
