@@ -3,6 +3,7 @@
 // roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
 
 #include "app/services.h"
+#include "boards.h"
 #include "game/rules/board.h"
 #include "gamecontrols.h"
 #include "versus/frmVSMaquina.h"
@@ -60,7 +61,7 @@ int crosses(const rules::Board &board)
 double microsecondsOfOneTick(versus::frmVSMaquina &window, const Road &road)
 {
     restartButton(window)->click();
-    const rules::Board arranged = rules::boardFromString(road.board);
+    const rules::Board arranged = boardFromString(road.board);
     for (int i = 0; i < 9; ++i)
         cell(window, i)->setText(text(arranged[i]));
     // The repaints of this set-up are not the move's.

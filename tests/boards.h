@@ -4,7 +4,25 @@
 
 #include <QString>
 
-// A board written as "XO.|.X.|..O".
+#include <cstddef>
+#include <string_view>
+
+// Reads a board written row by row, such as "XO.|.X.|..O" ('.' is an empty cell, '|' is ignored).
+inline rules::Board boardFromString(std::string_view rows)
+{
+    rules::Board board{};
+    std::size_t cell = 0;
+    for (char c : rows) {
+        if (c == '|')
+            continue;
+        if (cell < board.size())
+            board[cell] = rules::markFromText(QString(QLatin1Char(c)));
+        ++cell;
+    }
+    return board;
+}
+
+// A board written as boardFromString reads it.
 inline QString rows(const rules::Board &board)
 {
     QString written;

@@ -1,3 +1,5 @@
+#include "boards.h"
+
 #include "game/rules/board.h"
 #include "game/rules/results.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards.h"
 #include "probes.h"
 #include "scriptedfractions.h"
 #include "ticks.h"
@@ -37,7 +38,7 @@ struct VersusRig {
 // Writes a board such as "XO.|.X.|..O" into the cells' captions, which are the board.
 inline void arrange(versus::frmVSMaquina &window, std::string_view rows)
 {
-    const rules::Board board = rules::boardFromString(rows);
+    const rules::Board board = boardFromString(rows);
     for (int i = 0; i < 9; ++i)
         cell(window, i)->setText(text(board[i]));
 }

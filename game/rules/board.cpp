@@ -27,20 +27,6 @@ Mark markFromText(QStringView caption)
     return Mark::None;
 }
 
-Board boardFromString(std::string_view rows)
-{
-    Board board{};
-    std::size_t cell = 0;
-    for (char c : rows) {
-        if (c == '|')
-            continue;
-        if (cell < board.size())
-            board[cell] = markFromText(QString(QLatin1Char(c)));
-        ++cell;
-    }
-    return board;
-}
-
 bool isFull(const Board &board)
 {
     return std::ranges::find(board, Mark::None) == board.end();

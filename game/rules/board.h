@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <string_view>
 
 namespace rules {
 
@@ -18,9 +17,6 @@ Mark markFromText(QStringView caption);
 
 // Nine cells, index 3 * row + column, row 0 at the top and column 0 at the left.
 using Board = std::array<Mark, 9>;
-
-// Reads a board written row by row, such as "XO.|.X.|..O" ('.' is an empty cell, '|' is ignored).
-Board boardFromString(std::string_view rows);
 
 // Whether no cell of the board is empty.
 bool isFull(const Board &board);
