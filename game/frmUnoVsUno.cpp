@@ -25,11 +25,8 @@ frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages, const widgets
     setWindowIcon(resources::iconOf(resources::WindowIcon::UnoVsUno));
 }
 
-void frmUnoVsUno::restart()
+void frmUnoVsUno::restartOwnState()
 {
-    gameOver = false;
-    for (widgets::BoardCell *cell : lbl)
-        cell->clear();
     markGrid.fill(rules::Mark::None);
 }
 

@@ -13,13 +13,13 @@ public:
     frmUnoVsUno(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader);
 
 private:
-    void restart() override;
+    void restartOwnState() override;
     void cellClicked(int index) override;
     void checkResult();
 
     // The mark due next; a restart leaves it alone, so the loser opens the next game.
     bool circleTurn = false;
-    // Mirrors the cells' captions; the result check reads its rows and columns.
+    // The window's own mirror of the marks: the result check reads rows and columns here, diagonals on the captions.
     rules::Board markGrid{};
 };
 

@@ -169,6 +169,14 @@ QAction *GameWindow::item(QMenu *menu, const QString &text, const char *name)
     return added;
 }
 
+void GameWindow::restart()
+{
+    gameOver = false;
+    for (widgets::BoardCell *cell : lbl)
+        cell->clear();
+    restartOwnState();
+}
+
 rules::Board GameWindow::captions() const
 {
     rules::Board board{};

@@ -49,8 +49,9 @@ public:
 protected:
     // A click on cell `index`, by the mouse, the keyboard or a screen reader.
     virtual void cellClicked(int index) = 0;
-    // A new game on the same scores.
-    virtual void restart() = 0;
+    // The rest of a restart, once gameOver is cleared and the cells are empty: what the
+    // window's own game resets beside them.
+    virtual void restartOwnState() = 0;
 
     // The cells' captions as a board.
     rules::Board captions() const;
@@ -83,6 +84,8 @@ protected:
     QAction *mnuAbout;
 
 private:
+    // A new game on the same scores, from "Jugar de nuevo" on the button or in the menu.
+    void restart();
     // A menu of the menu bar and an item of a menu, each named `name`.
     QMenu *menu(const QString &title, const char *name);
     static QAction *item(QMenu *menu, const QString &text, const char *name);

@@ -81,12 +81,9 @@ frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages,
     connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
 }
 
-// A new game on the same scores; "Empieza el usuario" decides who opens it.
-void frmVSMaquina::restart()
+// The moves are counted anew, and "Empieza el usuario" decides who opens the game.
+void frmVSMaquina::restartOwnState()
 {
-    gameOver = false;
-    for (widgets::BoardCell *cell : lbl)
-        cell->clear();
     moveCount = 0;
     ++gameNumber;
     if (Check1->isChecked())

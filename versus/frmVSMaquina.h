@@ -25,7 +25,7 @@ public:
                  players::FractionSource &fractions);
 
 private:
-    void restart() override;
+    void restartOwnState() override;
     void cellClicked(int index) override;
     bool CheckResult();
     void timerTick();
