@@ -5,7 +5,6 @@
 #include "app/frmMain.h"
 #include "app/windowmanager.h"
 #include "game/frmUnoVsUno.h"
-#include "players/randomfractions.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QEvent>
@@ -52,7 +51,7 @@ game::frmUnoVsUno *WindowRules::create<game::frmUnoVsUno>()
 template <>
 versus::frmVSMaquina *WindowRules::create<versus::frmVSMaquina>()
 {
-    m_versusFractions = m_fractionSources ? m_fractionSources() : std::make_unique<players::RandomFractions>();
+    m_versusFractions = m_fractionSources ? m_fractionSources() : players::programFractions();
     return new versus::frmVSMaquina(*this, m_messages, m_screenReader, *m_versusFractions);
 }
 

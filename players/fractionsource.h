@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace players {
 
 // A source of random fractions u with 0 <= u < 1, one per draw.
@@ -9,5 +11,8 @@ public:
     virtual ~FractionSource() = default;
     virtual float next() = 0;
 };
+
+// A new source drawing from the program's own generator, seeded with the time of day.
+std::unique_ptr<FractionSource> programFractions();
 
 } // namespace players

@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include <bit>
+#include <memory>
 
 namespace players {
 
@@ -33,6 +34,11 @@ RandomFractions::RandomFractions(float secondsSinceMidnight)
 float RandomFractions::next()
 {
     return fractionFromBits(static_cast<std::uint32_t>(m_engine() >> 8));
+}
+
+std::unique_ptr<FractionSource> programFractions()
+{
+    return std::make_unique<RandomFractions>();
 }
 
 } // namespace players
