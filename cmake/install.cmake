@@ -47,8 +47,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES ON)
 # The libraries the program links come from dpkg-shlibdeps; Qt's platform plugins are
-# loaded at run time, so they are named here.
+# loaded at run time, so they are named here. The layouts are measured in the faces that
+# fontconfig gives for the ones they name: Liberation, of Arial's and Times New Roman's
+# metrics (and the stand-in for MS Sans Serif), and DejaVu Sans for Tahoma and Verdana,
+# which without it fall to a face of fixed pitch.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -6,7 +6,7 @@
 # Only what is missing is installed, so a second run does nothing.
 set -euo pipefail
 
-# To build and play.
+# To build and play, with the fonts the package depends on, whose faces the layouts are made for.
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
