@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     label(frame, "Quenvex™", {157, 47, 133, 29}, Qt::AlignLeft, "Arial", 18, QFont::Bold);
     label(frame, "Bolmira", {160, 76, 148, 45}, Qt::AlignLeft, "Verdana", 27.75, QFont::Bold);
     label(frame, "Para Windows 95/98/NT/2000/XP", {211, 156, 246, 19}, Qt::AlignRight, "Arial", 12, QFont::Bold);
-    label(frame, "Version 1.3.4", {394, 180, 63, 19}, Qt::AlignRight, "Arial", 12, QFont::Bold);
+    label(frame, "Version " BOLMIRA_VERSION, {394, 180, 63, 19}, Qt::AlignRight, "Arial", 12, QFont::Bold);
     label(frame, "Copyright © 2026 Quenvex", {304, 204, 161, 17}, Qt::AlignLeft, "Arial", 8.25, QFont::Normal);
     label(frame, "Quenvex Company", {304, 218, 161, 17}, Qt::AlignLeft, "Arial", 8.25, QFont::Normal);
     label(frame, "Advertencia: este programa está protegido por las leyes de derechos de autor.", {16, 244, 449, 13},

@@ -3,13 +3,12 @@
 // roads. Prints "move LEVEL ROAD MEDIAN_US P90_US" per road.
 
 #include "app/services.h"
-#include "boards.h"
 #include "game/rules/board.h"
-#include "gamecontrols.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -52,25 +52,47 @@ const Road roads[] = {
 
 constexpr int repetitions = 2001;
 
-int crosses(const rules::Board &board)
+// The window's controls, found by the names the window gives them.
+template <class Control>
+Control *named(const QWidget &window, const QString &name)
 {
-    return static_cast<int>(std::ranges::count(board, rules::Mark::Cross));
+    return window.findChild<Control *>(name);
+}
+
+QLabel *cell(const QWidget &window, int index) { return named<QLabel>(window, QStringLiteral("lbl(%1)").arg(index)); }
+
+// Writes a board given as "XO.|.X.|..O" into the window's cells.
+void arrange(const QWidget &window, std::string_view rows)
+{
+    int i = 0;
+    for (const char mark : rows) {
+        if (mark != '|')
+            cell(window, i++)->setText(rules::text(rules::markFromText(QString(QLatin1Char(mark)))));
+    }
+}
+
+int crossesShown(const QWidget &window)
+{
+    int crosses = 0;
+    for (int i = 0; i < 9; ++i)
+        crosses += rules::markFromText(cell(window, i)->text()) == rules::Mark::Cross;
+    return crosses;
 }
 
 // The tick's duration; a negative one when it did not place exactly one "X".
 double microsecondsOfOneTick(versus::frmVSMaquina &window, const Road &road)
 {
-    restartButton(window)->click();
-    const rules::Board arranged = boardFromString(road.board);
-    for (int i = 0; i < 9; ++i)
-        cell(window, i)->setText(text(arranged[i]));
+    named<QPushButton>(window, QStringLiteral("cmdReiniciar"))->click();
+    arrange(window, road.board);
+    const int crossesBefore = crossesShown(window);
     // The repaints of this set-up are not the move's.
     QCoreApplication::processEvents();
 
+    QTimer *timer = named<QTimer>(window, QStringLiteral("Timer1"));
     const auto start = std::chrono::steady_clock::now();
-    QMetaObject::invokeMethod(replyTimer(window), "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     const auto end = std::chrono::steady_clock::now();
-    if (crosses(board(window)) != crosses(arranged) + 1)
+    if (crossesShown(window) != crossesBefore + 1)
         return -1;
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
@@ -85,11 +107,11 @@ int main(int argc, char *argv[])
     NoProgramEnd programEnd;
     app::Services services(messages, programEnd);
     versus::frmVSMaquina &window = services.windows().show<versus::frmVSMaquina>();
-    userStarts(window)->setChecked(true);
+    named<QCheckBox>(window, QStringLiteral("Check1"))->setChecked(true);
     QCoreApplication::processEvents();
 
     for (const Road &road : roads) {
-        level(window, road.level)->setChecked(true);
+        named<QRadioButton>(window, QStringLiteral("Option%1").arg(road.level))->setChecked(true);
         std::vector<double> times;
         for (int i = 0; i < repetitions; ++i)
             times.push_back(microsecondsOfOneTick(window, road));
