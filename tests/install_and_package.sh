@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree, validates
 # the desktop entry, the metainfo and the catalog composed from it, the icons and the
-# manual page, builds the Debian package from the same rules, compares its contents with
-# the tree, and starts the packaged program on a virtual display.
+# manual page, compares the contents of the Debian package that package_build.sh made from
+# the same rules with the tree, and starts the packaged program on a virtual display.
+# Usage: install_and_package.sh BUILD_DIR SMOKE_SCRIPT PACKAGE_BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tools.sh"
 require identify compare rsvg-convert man desktop-file-validate appstreamcli dpkg-deb apt-get
 build=$1
 smoke=$2
+package=$(ls "$3"/out/bolmira_*.deb)
 source=$(dirname "$here")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -97,10 +99,10 @@ while read -r width height shot; do
 done <"$work/screenshots"
 echo "installed tree and its metadata are valid"
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
-package=$(ls "$work"/package/bolmira_*.deb)
+# The package's preset puts the program in the games folder, as Debian's policy wants for games.
+sed 's#^usr/bin/bolmira$#usr/games/bolmira#' "$work/installed" | sort >"$work/expected"
 dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./##' | sort >"$work/packaged"
-diff -u "$work/installed" "$work/packaged" || fail "the package holds other files than the installed tree"
+diff -u "$work/expected" "$work/packaged" || fail "the package holds other files than the installed tree"
 
 depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
@@ -111,5 +113,5 @@ apt-get install --simulate --no-install-recommends "$package" >/dev/null 2>&1 \
 echo "package $(basename "$package") matches the tree; depends on: $depends"
 
 dpkg-deb -x "$package" "$work/unpacked"
-"$here/with-display.sh" "$smoke" "$work/unpacked/usr/bin/bolmira" "$work/shots" \
+"$here/with-display.sh" "$smoke" "$work/unpacked/usr/games/bolmira" "$work/shots" \
     "$work/unpacked/usr/share/applications/com.quenvex.Bolmira.desktop"
