@@ -3,34 +3,22 @@
 #include "app/windowmanager.h"
 #include "game/navigator.h"
 #include "resources/pictures.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/layout.h"
 #include "widgets/twips.h"
 #include "widgets/wrappingbutton.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
 namespace app {
 
-namespace {
-
-// The mode window is a dialog to a screen reader too, which then reads its welcome line as
-// the window opens, as it does for any dialog's text.
-QAccessibleInterface *modeWindowAccessible(const QString &className, QObject *object)
-{
-    if (className != QLatin1String(frmMain::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
-}
-
-} // namespace
-
 frmMain::frmMain(game::Navigator &navigator)
     : m_navigator(navigator)
 {
-    static const bool installed = (QAccessible::installFactory(modeWindowAccessible), true);
-    Q_UNUSED(installed);
+    // A dialog to a screen reader too, which then reads the welcome line as the window opens,
+    // as it does for any dialog's text.
+    widgets::setAccessibleRole(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Bolmira Quenvex"));
     setWindowIcon(resources::iconOf(resources::WindowIcon::Main));

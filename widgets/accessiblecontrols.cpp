@@ -1,4 +1,4 @@
-#include "accessiblecontrols.h"
+#include "widgets/accessiblecontrols.h"
 
 #include "widgets/announcer.h"
 #include "widgets/boardcell.h"
@@ -10,6 +10,9 @@
 namespace widgets {
 
 namespace {
+
+// The role that a window declares for itself, on the window.
+constexpr char roleProperty[] = "accessibleRole";
 
 // Qt's bridge to the desktop's screen readers sends a label's name, not its value, so the
 // name carries both. Qt tells of a new name whenever the caption is set.
@@ -83,6 +86,8 @@ QAccessibleInterface *controlAccessible(const QString &className, QObject *objec
         return new QAccessibleWidget(widget, QAccessible::Separator);
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AnnouncerAccessible(widget);
+    if (const QVariant role = widget->property(roleProperty); role.isValid())
+        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
 
@@ -92,6 +97,12 @@ void installAccessibleControls()
 {
     static const bool installed = (QAccessible::installFactory(controlAccessible), true);
     Q_UNUSED(installed);
+}
+
+void setAccessibleRole(QWidget *widget, QAccessible::Role role)
+{
+    installAccessibleControls();
+    widget->setProperty(roleProperty, static_cast<int>(role));
 }
 
 } // namespace widgets

@@ -1,6 +1,6 @@
 #include "widgets/announcer.h"
 
-#include "accessiblecontrols.h"
+#include "widgets/accessiblecontrols.h"
 #include "widgets/screenreader.h"
 
 namespace widgets {

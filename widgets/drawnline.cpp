@@ -1,6 +1,6 @@
 #include "widgets/drawnline.h"
 
-#include "accessiblecontrols.h"
+#include "widgets/accessiblecontrols.h"
 
 #include <QPainter>
 

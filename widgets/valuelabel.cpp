@@ -1,6 +1,6 @@
 #include "widgets/valuelabel.h"
 
-#include "accessiblecontrols.h"
+#include "widgets/accessiblecontrols.h"
 
 namespace widgets {
 
