@@ -54,4 +54,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The system-information tools of Debian's that "Info del sisitema..." starts, any one of
+# them; the lightest first, as the one apt picks.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hardinfo | cpu-x | lshw-gtk | kinfocenter")
 include(CPack)

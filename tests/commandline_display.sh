@@ -7,10 +7,11 @@
 # scale factor that is not positive is ignored with one line, and a valid one is kept. When
 # Qt's platform cannot start on a display that answers (a library of the X plugin broken, a
 # platform of no such name), Qt's own explanation comes first, its debugging output too when
-# asked for, then one line naming the platform, and the status is 1.
+# asked for, then one line naming the platform, and the status is 1. A key that types a
+# character on the splash (Enter, Esc) ends the program; an arrow leaves it to give way.
 set -uo pipefail
 . "$(dirname "$0")/tools.sh"
-require xwininfo
+require xwininfo python3
 program=$1
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display; run this under tests/with-display.sh"; exit 1; }
 work=$(mktemp -d)
@@ -115,6 +116,46 @@ grep -q '^qt.core.plugin.factoryloader: looking at ".*/libqxcb.so"' "$work/err" 
 failed_start "-platform nosuch" "bolmira: cannot start Qt's platform 'nosuch'" -- -platform nosuch
 grep -q 'Could not find the Qt platform plugin "nosuch"' "$work/err" &&
     grep -q '^Available platform plugins are: .*xcb' "$work/err" || fail "-platform nosuch does not list the platforms there are: $(cat "$work/err")"
+
+# Presses key $1 through XTest, as a user's keyboard does.
+press() { PYTHONPATH="$(dirname "$0")/robots" python3 -c 'import sys, xtest; xtest.XTest().press(sys.argv[1])' "$1"; }
+
+# Starts the program and presses key $1 on its splash, well before the splash would give way
+# by itself (a loaded machine may need another start for that); sets started.
+press_on_splash() {
+    for _ in 1 2 3; do
+        "$program" 2>/dev/null &
+        started=$!
+        window_matching "$splash_at_100" >/dev/null || { fail "the splash does not appear"; return; }
+        local shown=$SECONDS
+        sleep 0.3 # Lets the window manager give the splash the focus.
+        press "$1"
+        [ $((SECONDS - shown)) -lt 1 ] && return
+        kill "$started" 2>/dev/null
+        wait "$started" 2>/dev/null
+    done
+    fail "key $1 could not be pressed on the splash in time"
+}
+
+for key in Return Escape; do
+    press_on_splash "$key"
+    for _ in $(seq 100); do kill -0 "$started" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$started" 2>/dev/null; then
+        fail "$key on the splash does not end the program"
+        kill "$started"
+    fi
+    wait "$started"
+    status=$?
+    [ "$status" -eq 0 ] || fail "$key on the splash ends the program with status $status"
+    xwininfo -root -tree | grep -q "$mode_selection" && fail "after $key on the splash the mode selection is shown"
+    echo "$key on the splash: the program ends with status $status"
+done
+press_on_splash Left
+window_matching "$mode_selection" >/dev/null && kill -0 "$started" 2>/dev/null ||
+    fail "after Left on the splash the mode selection does not appear"
+echo "Left on the splash: the mode selection appears"
+kill "$started" 2>/dev/null
+wait "$started" 2>/dev/null
 
 [ "$failed" -eq 0 ] && echo PASS
 exit "$failed"

@@ -2,12 +2,13 @@
 # Installs the build into a temporary prefix and checks the installed tree, validates
 # the desktop entry, the metainfo and the catalog composed from it, the icons and the
 # manual page, compares the contents of the Debian package that package_build.sh made from
-# the same rules with the tree, and starts the packaged program on a virtual display.
+# the same rules with the tree, checks that the tools it suggests are the ones the program
+# looks for, and starts the packaged program on a virtual display.
 # Usage: install_and_package.sh BUILD_DIR SMOKE_SCRIPT PACKAGE_BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/tools.sh"
-require identify compare rsvg-convert man desktop-file-validate appstreamcli dpkg-deb apt-get
+require identify compare rsvg-convert man desktop-file-validate appstreamcli dpkg-deb apt-get strings
 build=$1
 smoke=$2
 package=$(ls "$3"/out/bolmira_*.deb)
@@ -112,6 +113,19 @@ apt-get install --simulate --no-install-recommends "$package" >/dev/null 2>&1 \
     || fail "the package's dependencies cannot be installed"
 echo "package $(basename "$package") matches the tree; depends on: $depends"
 
+# Each suggested tool is one that the packaged program looks for, one that apt can install,
+# and one that the manual page names.
 dpkg-deb -x "$package" "$work/unpacked"
+suggests=$(dpkg-deb -f "$package" Suggests)
+read -r -a tools <<<"$(tr ',|' '  ' <<<"$suggests")"
+[ "${#tools[@]}" -gt 0 ] || fail "the package suggests no system-information tool"
+for tool in "${tools[@]}"; do
+    grep -qF -x -- "$tool" <(strings "$work/unpacked/usr/games/bolmira") \
+        || fail "the program does not look for the suggested $tool"
+    apt-get install --simulate "$tool" >/dev/null 2>&1 || fail "the suggested $tool cannot be installed"
+    grep -qF -- "$tool" <<<"$manual" || fail "the manual page does not name the suggested $tool"
+done
+echo "suggests: $suggests"
+
 "$here/with-display.sh" "$smoke" "$work/unpacked/usr/games/bolmira" "$work/shots" \
     "$work/unpacked/usr/share/applications/com.quenvex.Bolmira.desktop"
