@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Brings the Windows zip that scripts/windows made up to date with this tree, for the tests
+# that unpack it: the program is built again where its sources changed, then packed again, so
+# that no test plays a zip of older sources. Skipped where scripts/windows has not made the
+# Windows build.
+# Usage: zip.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$1
+. "$source_dir/tests/tools.sh"
+[ -f "$source_dir/build/windows/CMakeCache.txt" ] || missing "the Windows build, which scripts/windows makes,"
+cmake --build "$source_dir/build/windows" --parallel 4 >/dev/null
+cd "$source_dir"
+cpack --preset windows >/dev/null
+ls build/windows/bolmira-*-windows.zip
