@@ -5,6 +5,7 @@
 #include "versusrig.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +64,7 @@ private slots:
     void digitsPlayInReadingOrderAndTheKeypadByItsLayout_data();
     void digitsPlayInReadingOrderAndTheKeypadByItsLayout();
     void digitsPlayFromAnyControlOfTheComputerWindow();
+    void aHeldDigitPlaysOnce();
     void spaceAndEnterOnTheFocusedCellPlayAsAClick();
     void enterOnAFocusedCellOfADecidedGameReminds();
     void focusMarkIsOnTheFocusedCellsSquareAndNowhereElse();
@@ -175,6 +177,24 @@ void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
         timer->stop();
     }
     QVERIFY(rig.messages.shown.isEmpty());
+}
+
+// The desktop repeats a held key; the repeats are no moves, so holding the winning digit
+// a moment too long does not follow the win with the reminder.
+void BoardKeysTest::aHeldDigitPlaysOnce()
+{
+    TwoPlayerRig rig;
+    game::frmUnoVsUno &window = rig.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_4, Qt::Key_2, Qt::Key_5})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_3);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &held);
+    }
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_3);
+    QCOMPARE(rig.messages.shown, QStringList({"La cruz gana!!!"}));
 }
 
 void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()

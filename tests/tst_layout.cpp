@@ -553,21 +553,26 @@ void LayoutTest::pressAndReleaseMustFallInOneSquare_data()
     // beside it; in cell 5's dead part; below the board.
     QTest::addColumn<QString>("press");
     QTest::addColumn<QString>("release");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QList<int>>("played");
-    QTest::newRow("label to label") << "label" << "label" << QList<int>{4};
-    QTest::newRow("label to its dead part") << "label" << "dead" << QList<int>{4};
-    QTest::newRow("dead part to its label") << "dead" << "label" << QList<int>{4};
-    QTest::newRow("label dragged to the next square") << "label" << "next" << QList<int>{};
-    QTest::newRow("label dragged off the board") << "label" << "outside" << QList<int>{};
-    QTest::newRow("dead part dragged to the next square") << "dead" << "next" << QList<int>{};
-    QTest::newRow("dead part dragged off the board") << "dead" << "outside" << QList<int>{};
-    QTest::newRow("next square dragged to the label") << "next" << "label" << QList<int>{};
+    QTest::newRow("label to label") << "label" << "label" << Qt::LeftButton << QList<int>{4};
+    QTest::newRow("label to its dead part") << "label" << "dead" << Qt::LeftButton << QList<int>{4};
+    QTest::newRow("dead part to its label") << "dead" << "label" << Qt::LeftButton << QList<int>{4};
+    QTest::newRow("label dragged to the next square") << "label" << "next" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("label dragged off the board") << "label" << "outside" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("dead part dragged to the next square") << "dead" << "next" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("dead part dragged off the board") << "dead" << "outside" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("next square dragged to the label") << "next" << "label" << Qt::LeftButton << QList<int>{};
+    // Only the left button plays, as with any button of the desktop.
+    QTest::newRow("right button on the label") << "label" << "label" << Qt::RightButton << QList<int>{};
+    QTest::newRow("middle button in the dead part") << "dead" << "dead" << Qt::MiddleButton << QList<int>{};
 }
 
 void LayoutTest::pressAndReleaseMustFallInOneSquare()
 {
     QFETCH(QString, press);
     QFETCH(QString, release);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(QList<int>, played);
     TestRig rig;
     PlayedCells cells(QStringLiteral("frmUnoVsUno"), rig);
@@ -579,9 +584,9 @@ void LayoutTest::pressAndReleaseMustFallInOneSquare()
         {QStringLiteral("outside"), squares[7].bottomLeft() + QPoint(0, 10)},
     };
     QWindow *window = cells.game->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, {}, cells.windowPoint(points[press]));
+    QTest::mousePress(window, button, {}, cells.windowPoint(points[press]));
     QTest::mouseMove(window, cells.windowPoint(points[release]));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, cells.windowPoint(points[release]));
+    QTest::mouseRelease(window, button, {}, cells.windowPoint(points[release]));
     QCOMPARE(cells.played(), played);
 }
 
