@@ -169,6 +169,7 @@ private slots:
     void gameWindowsAreFilledWithTheButtonFace();
     void buttonCaptionsWrapInsideTheFace_data();
     void buttonCaptionsWrapInsideTheFace();
+    void theAmpersandUnderlinesTheLetterAfterIt();
     void eachCellsMarkShowsInItsOwnSquare_data();
     void eachCellsMarkShowsInItsOwnSquare();
     void clickAtTheCentreOfEachSquarePlaysItsCell_data();
@@ -472,6 +473,29 @@ void LayoutTest::buttonCaptionsWrapInsideTheFace()
                                                             .arg(shown->width())
                                                             .arg(shown->height())));
     QCOMPARE(caption.lines.size(), lines);
+}
+
+// "&Info del sisitema..." reads as "Info del sisitema..." with its I underlined: drawn beside
+// the same caption without the ampersand, the two differ only in a thin line under the I.
+void LayoutTest::theAmpersandUnderlinesTheLetterAfterIt()
+{
+    TestRig rig;
+    const std::unique_ptr<QWidget> about = anyWindow(QStringLiteral("frmAbout"), rig);
+    about->show();
+    auto *button = named<QPushButton>(*about, QStringLiteral("cmdSysInfo"));
+    const QImage marked = button->grab().toImage();
+    button->setText(QStringLiteral("Info del sisitema..."));
+    const QImage plain = button->grab().toImage();
+
+    QRect differing;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != plain.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    QVERIFY2(!differing.isEmpty(), "the I is underlined");
+    const QFontMetrics metrics(button->font());
+    QVERIFY2(differing.height() <= 2 && differing.width() <= metrics.horizontalAdvance(QLatin1Char('I')) + 2,
+             qPrintable(QStringLiteral("the captions differ in %1 x %2 pixels").arg(differing.width()).arg(differing.height())));
 }
 
 void LayoutTest::eachCellsMarkShowsInItsOwnSquare_data()
