@@ -3,6 +3,7 @@ alike: its drawn lines read from the screen's pixels and its squares clicked thr
 layout's places are its pixels at 96 dpi (twips / 15), which the scale multiplies."""
 import os
 import subprocess
+import time
 
 import drawn
 import screen
@@ -18,6 +19,9 @@ RESTART = (240, 40)
 USER_OPENS = (20, 204)
 # The headings "X" and "O" above the scores, drawn in the cells' face: left, top, right, bottom.
 HEADINGS = {"X": (8, 24, 25, 49), "O": (40, 24, 57, 49)}
+# How long a framed window keeps its place before the robot takes it to be where it stays, in
+# seconds; the program centres it again within milliseconds of its framing.
+SETTLING = 0.3
 # The cells in an order that fills the board without a line of three, so that no message comes.
 DRAWN_GAME = [0, 1, 2, 4, 3, 5, 7, 6, 8]
 
@@ -46,7 +50,20 @@ class Run:
         return screen.windows(self.program_class)
 
     def window(self, test, what, timeout):
-        return wait_for(lambda: next((w for w in self.windows() if test(w)), None), what, timeout)
+        """The window once the window manager has framed it and it has kept its place for a
+        moment: a new window is first listed where the program maps it, and the program centres
+        it again once it is framed, so a click at its first place falls beside it."""
+        held = {}
+
+        def settled():
+            window = next((w for w in self.windows() if test(w)), None)
+            if not window or not screen.frame_extents(window):
+                return None
+            place = (window.x, window.y, window.width, window.height)
+            if held.get("place") != place:
+                held.update(place=place, since=time.monotonic())
+            return window if time.monotonic() - held["since"] >= SETTLING else None
+        return wait_for(settled, what, timeout)
 
     def titled(self, title, other_than=None, timeout=screen.TIMEOUT):
         return self.window(lambda w: w.title == title and w.id != other_than, f'a window titled "{title}"', timeout)

@@ -49,6 +49,9 @@ def at_scale(program, scale, shots):
         about = run.titled("Acerca del autor")
         check(wait_or_problem(lambda: drawn.separator(screen.screenshot(), scale, (about.x, about.y))),
               f"frmAbout at {scale}: the separator")
+    except Failure:
+        screen.screenshot().save(os.path.join(shots, "failure.png"))
+        raise
     finally:
         run.stop()
 
@@ -97,8 +100,6 @@ def main():
             for scale in [float(s) for s in sys.argv[3:]] or SCALES:
                 at_scale(program, scale, shots)
     except Failure as failure:
-        if len(sys.argv) > 1 and sys.argv[1] != "--title-bar-on-screen":
-            screen.screenshot().save(os.path.join(sys.argv[1], "failure.png"))
         log(f"FAIL: {failure}")
         return 1
     log("PASS")
