@@ -46,7 +46,9 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Acerca del autor"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(widgets::twipsSize(5730, 3555));
     setFont(widgets::windowFont());
     setWindowIcon(resources::iconOf(resources::WindowIcon::About));

@@ -22,8 +22,9 @@ frmMain::frmMain(game::Navigator &navigator)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Bolmira Quenvex"));
     setWindowIcon(resources::iconOf(resources::WindowIcon::Main));
+    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(widgets::twipsSize(4680, 3195));
     setFont(widgets::windowFont());
 

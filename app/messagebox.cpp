@@ -19,6 +19,8 @@ MessageBox::MessageBox(QWidget &owner, const QString &text)
     , m_owner(*owner.window())
 {
     setWindowModality(Qt::ApplicationModal);
+    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     // A screen reader announces the box as it appears, with its caption and, once, its message,
     // which it reads from the box's label.
     setAccessibleName(windowTitle());

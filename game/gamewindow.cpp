@@ -71,8 +71,9 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::
     , m_messages(messages)
 {
     setWindowTitle(QStringLiteral("Bolmira!!!"));
+    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(widgets::windowFont());
     widgets::setLayoutColors(this, buttonColors);
 

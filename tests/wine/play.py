@@ -119,6 +119,31 @@ def check(condition, what):
     log(f"ok: {what}")
 
 
+def out_of_task_bar(window):
+    return "_NET_WM_STATE_SKIP_TASKBAR" in screen.net_wm_state(window) or screen.override_redirect(window)
+
+
+def frame(window, name, in_task_bar, minimizable, tool_window=False):
+    """What Wine tells the window manager of the window's Windows styles: a frame that does not
+    resize, a close button, a minimize button only where the window has one and no maximize
+    button, a tool window's small title bar only on the about window, and a task-bar button
+    only where the window's table gives it one."""
+    functions, decorations = screen.motif_hints(window)
+    log(f"{name}: functions {functions}, decorations {decorations}, state {sorted(screen.net_wm_state(window))}")
+    check(functions is not None and not functions & screen.MOTIF_FUNCTION_RESIZE,
+          f"{name} cannot be resized: functions {functions}")
+    check(decorations is None or not decorations & screen.MOTIF_DECORATION_RESIZE_HANDLE,
+          f"{name} has no resize handles: decorations {decorations}")
+    check(bool(functions & screen.MOTIF_FUNCTION_MINIMIZE) == minimizable,
+          f"{name} {'can' if minimizable else 'cannot'} be minimized")
+    check(functions & screen.MOTIF_FUNCTION_CLOSE and not functions & screen.MOTIF_FUNCTION_MAXIMIZE,
+          f"{name} can be closed but not maximized")
+    # Wine draws a tool window's small title bar itself, and asks the window manager for none.
+    check(bool(decorations is None or decorations & screen.MOTIF_DECORATION_TITLE) != tool_window,
+          f"{name} has {'a tool' if tool_window else 'an ordinary'} title bar")
+    check(out_of_task_bar(window) != in_task_bar, f"{name} is {'in' if in_task_bar else 'out of'} the task bar")
+
+
 def fonts(game):
     """The marks are drawn in Wine's Tahoma, not in the serif face that stands in for a missing
     one. The captions' small sizes are drawn without smoothing, too coarse to tell faces apart."""
@@ -139,6 +164,7 @@ def start(player):
     splash = player.window(lambda w: (w.width, w.height) == SPLASH_SIZE, "the splash")
     shown = time.monotonic()
     player.save(splash, "wine-frmSplash.png")
+    check(out_of_task_bar(splash), "the splash is out of the task bar")
     text = read_text(player.pixels(splash))
     check(contains(text, "Para Windows 95/98/NT/2000/XP"), f"the splash reads its platform line: {text!r}")
     # On a loaded machine Wine has taken up to a minute for it.
@@ -148,15 +174,18 @@ def start(player):
     check(waited >= 1.2, f"the mode window follows the splash after {waited:.2f} s")
     player.gone(splash)
     player.save(mode, "wine-frmMain.png", with_frame=True)
+    frame(mode, "the mode window", in_task_bar=False, minimizable=False)
     return mode
 
 
-def message(player, expected, name):
-    """Waits for the message box, reads it, checks its title is whole, closes it with Enter,
-    and returns which of the `expected` texts (one, or a list) it showed, whole: its last word,
-    which a box too narrow cuts first, ends the text read."""
+def message(player, expected, name, owner):
+    """Waits for the message box, reads it, checks its title is whole and that it belongs to the
+    window `owner`, closes it with Enter, and returns which of the `expected` texts (one, or a
+    list) it showed, whole: its last word, which a box too narrow cuts first, ends the text read."""
     box = player.titled("Bolmira")
     time.sleep(0.3)
+    check(screen.transient_for(box) == owner.id, f"the message box belongs to {owner}: {screen.transient_for(box)}")
+    frame(box, "the message box", in_task_bar=False, minimizable=False)
     player.save(box, name, with_frame=True)
     text = read_text(player.pixels(box))
     choices = [expected] if isinstance(expected, str) else expected
@@ -177,6 +206,7 @@ def two_player(player, mode):
     player.click(mode, MODE_TWO_PLAYER)
     game = GameWindow(player, player.titled("Bolmira!!!"), TWO_PLAYER_CLIENT)
     game.wait_board(".........", "the two-player window opens empty")
+    frame(game.window, "the two-player window", in_task_bar=True, minimizable=True)
     check(game.scores() == (None, None), "both scores start blank")
     fonts(game)
 
@@ -187,7 +217,7 @@ def two_player(player, mode):
         if cell != 2:
             board[cell] = mark
             game.wait_board("".join(board), f"the mouse puts {mark} in cell {cell + 1}")
-    message(player, "La cruz gana!!!", "wine-win-message.png")
+    message(player, "La cruz gana!!!", "wine-win-message.png", game.window)
     board[2] = "X"
     game.wait_board("".join(board), "the won board stays")
     player.save(game.window, "wine-frmUnoVsUno-won.png", with_frame=True)
@@ -196,7 +226,7 @@ def two_player(player, mode):
 
     # From the keyboard: a restart, then the circle, whose turn it is, takes the top row.
     game.click_cell(5)
-    message(player, "Presione reiniciar para jugar una nueva partida", "wine-reminder.png")
+    message(player, "Presione reiniciar para jugar una nueva partida", "wine-reminder.png", game.window)
     player.input.press("Alt_L", "a")
     player.input.press("j")
     game.wait_board(".........", "the menu's Jugar de nuevo clears the board")
@@ -206,7 +236,7 @@ def two_player(player, mode):
         board[int(key) - 1] = mark
         game.wait_board("".join(board), f"key {key} puts {mark} in its cell")
     player.input.press("3")
-    message(player, "El círculo gana!!!", "wine-win-message-keyboard.png")
+    message(player, "El círculo gana!!!", "wine-win-message-keyboard.png", game.window)
     final_x, final_o = game.scores()
     check(same(final_x, final_o) and same(final_x, after_x), "each side has the one point now")
     return game
@@ -216,6 +246,7 @@ def versus(player, two):
     player.click(two.window, SWITCH_WINDOW, two.top)
     game = GameWindow(player, player.window(
         lambda w: w.title == "Bolmira!!!" and w.id != two.window.id, "the computer game window"), VERSUS_CLIENT)
+    frame(game.window, "the computer game window", in_task_bar=True, minimizable=True)
     for level, option in LEVELS:
         player.click(game.window, option, game.top)
         player.click(game.window, RESTART, game.top)
@@ -244,7 +275,7 @@ def play_versus(player, game):
         wait_for(lambda: message_shown() or game.board().count("O") == board.count("O") + 1, "the user's mark")
     if not message_shown():
         return "draw"
-    shown = message(player, ["La cruz gana!!!", "El círculo gana!!!"], "wine-versus-end.png")
+    shown = message(player, ["La cruz gana!!!", "El círculo gana!!!"], "wine-versus-end.png", game.window)
     return "X" if shown == "La cruz gana!!!" else "O"
 
 
@@ -256,6 +287,7 @@ def about(player):
     window = player.titled("Acerca del autor")
     time.sleep(0.3)
     player.save(window, "wine-frmAbout.png", with_frame=True)
+    frame(window, "the about window", in_task_bar=False, minimizable=False, tool_window=True)
     text = read_text(player.pixels(window))
     for line in ["Quenvex Bolmira", "Versión 1.3", "Muchas gracias por usar este programa",
                  "Advertencia: copia prohibida sin permiso.", "Info del sisitema..."]:
@@ -279,7 +311,7 @@ def system_information(player, window, button):
     for key in (SHARED_TOOLS, TOOLS_LOCATION):
         registry("delete", key)
     player.click(window, button)
-    message(player, "System Information Is Unavailable At This Time", "wine-sysinfo-missing.png")
+    message(player, "System Information Is Unavailable At This Time", "wine-sysinfo-missing.png", window)
 
     program = player.tool_folder + "\\MSINFO32.EXE"
     for key, value, data in [(SHARED_TOOLS, "PATH", program), (TOOLS_LOCATION, "MSINFO", player.tool_folder)]:

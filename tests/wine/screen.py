@@ -50,6 +50,53 @@ def frame_extents(window):
     return tuple(int(n) for n in numbers) if len(numbers) == 4 else None
 
 
+def property_text(window, name):
+    """What xprop says of the window's property `name`, after its "=" or ":"; None when unset."""
+    out = subprocess.run(["xprop", "-id", window.id, name], capture_output=True, text=True).stdout
+    if "not found" in out or "no such atom" in out:
+        return None
+    return re.split(r"[=:]", out, 1)[1].strip() if re.search(r"[=:]", out) else None
+
+
+# The bits of _MOTIF_WM_HINTS, as Wine sets them from a window's Windows styles.
+MOTIF_FUNCTIONS, MOTIF_DECORATIONS = 1, 2
+MOTIF_FUNCTION_RESIZE, MOTIF_FUNCTION_MINIMIZE, MOTIF_FUNCTION_MAXIMIZE, MOTIF_FUNCTION_CLOSE = 0x2, 0x8, 0x10, 0x20
+MOTIF_DECORATION_RESIZE_HANDLE, MOTIF_DECORATION_TITLE = 0x4, 0x8
+
+
+def motif_hints(window):
+    """The functions and the decorations the window asks of the window manager, as two numbers;
+    None for either that it leaves to the window manager."""
+    text = property_text(window, "_MOTIF_WM_HINTS")
+    if text is None:
+        return None, None
+    flags, functions, decorations = (int(n, 16) for n in text.replace(" ", "").split(",")[:3])
+    return (functions if flags & MOTIF_FUNCTIONS else None, decorations if flags & MOTIF_DECORATIONS else None)
+
+
+def atoms(window, name):
+    """The atoms' names in the window's property `name`; none when it is unset."""
+    text = property_text(window, name) or ""
+    return {atom.strip() for atom in text.split(",") if atom.strip()}
+
+
+def net_wm_state(window):
+    return atoms(window, "_NET_WM_STATE")
+
+
+def transient_for(window):
+    """The X window the window is transient for, as xwininfo writes ids, or None."""
+    text = property_text(window, "WM_TRANSIENT_FOR")
+    match = re.search(r"0x[0-9a-f]+", text or "")
+    return hex(int(match.group(0), 16)) if match else None
+
+
+def override_redirect(window):
+    """Whether the window bypasses the window manager, and so any task bar."""
+    out = subprocess.run(["xwininfo", "-id", window.id], capture_output=True, text=True).stdout
+    return "Override Redirect State: yes" in out
+
+
 def screenshot():
     png = subprocess.run(["import", "-silent", "-window", "root", "png:-"], capture_output=True, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGB")
