@@ -2,6 +2,10 @@
 # libraries it links, the platform plugin and the style Qt loads beside it, the icon reader
 # that gives the windows their icons, the MinGW runtime, a readme, and the terms of the game
 # and of the parts made by others.
+# Strip writes the time it runs into each program file unless it is given one: with one time
+# for the whole build, every package of it holds the same files, byte for byte.
+string(TIMESTAMP BOLMIRA_BUILD_TIME "%s" UTC)
+install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${BOLMIRA_BUILD_TIME})")
 install(TARGETS bolmira RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
@@ -26,10 +30,40 @@ install(CODE "
         execute_process(COMMAND ${CMAKE_STRIP} --strip-all \${libraries} COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 
-# The folder packed as a zip that unpacks to one folder, named with the version.
-set(CPACK_GENERATOR ZIP)
+# The folder packed as a zip that unpacks to one folder, named with the version, and as an
+# installer beside it, which CPack writes from its own NSIS script.
+set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME bolmira)
 set(CPACK_PACKAGE_VENDOR Quenvex)
 set(CPACK_PACKAGE_FILE_NAME bolmira-${PROJECT_VERSION}-windows)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows_cpack.cmake)
+
+# The installer is a 64-bit program, as the game is: NSIS's default 32-bit one would see the
+# 32-bit registry and Program Files, and a Windows without 32-bit support (Debian's Wine is
+# one) runs it without a word and without installing anything.
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget\\ amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Bolmira)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Bolmira)
+set(CPACK_NSIS_PACKAGE_NAME Bolmira)
+set(CPACK_NSIS_DISPLAY_NAME Bolmira)
+set(CPACK_NSIS_MUI_ICON ${BOLMIRA_PROGRAM_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${BOLMIRA_PROGRAM_ICON})
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# The Start menu's shortcut, the program's icon in the list of installed programs, and the
+# program started from the installer's last page; the program is at the top of the folder.
+set(CPACK_PACKAGE_EXECUTABLES bolmira Bolmira)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME bolmira.exe)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN bolmira.exe)
+set(CPACK_NSIS_UNINSTALL_NAME Desinstalar)
+# An older version is removed by its own uninstaller first, which knows its own files, so that
+# none of them is left behind when this version is removed; silently, it asks nothing.
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The uninstaller removes the publisher's key below which it kept the install folder, once
+# that is empty; this runs after it has removed the folder's own key.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
 include(CPack)

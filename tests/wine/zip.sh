@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Brings the Windows zip that scripts/windows made up to date with this tree, for the tests
-# that unpack it: the program is built again where its sources changed, then packed again, so
-# that no test plays a zip of older sources. Skipped where scripts/windows has not made the
-# Windows build.
+# Brings the Windows zip and installer that scripts/windows made up to date with this tree, for
+# the tests that run them: the program is built again where its sources changed, then packed
+# again, so that no test plays a package of older sources. Skipped where scripts/windows has
+# not made the Windows build.
 # Usage: zip.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -11,4 +11,4 @@ source_dir=$1
 cmake --build "$source_dir/build/windows" --parallel 4 >/dev/null
 cd "$source_dir"
 cpack --preset windows >/dev/null
-ls build/windows/bolmira-*-windows.zip
+ls build/windows/bolmira-*-windows.zip build/windows/bolmira-*-windows-setup.exe

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the Windows program with its installer under Wine, in a fresh prefix of its own in a
+# temporary folder, on the display that with-display.sh gives it, and removes it again;
+# install.py says what it checks. The older version it installs first is packed here by cpack
+# from the same build tree as the installer, under an older version number and with one file
+# more.
+# Usage: install.sh VERSION INSTALLER ZIP CPACK_CONFIG
+set -euo pipefail
+version=$1 installer=$2 zip=$3 config=$4
+here=$(dirname "$0")
+. "$here/../tools.sh"
+require wine wineserver winepath unzip cpack makensis xwininfo
+# Debian's Python, which has Debian's imaging library.
+python=/usr/bin/python3
+"$python" -c "import PIL" 2>/dev/null || missing python3-pil
+[ -f "$installer" ] && [ -f "$zip" ] && [ -f "$config" ] \
+    || missing "the Windows installer and zip, which scripts/windows builds,"
+
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir -p "$work/zip" "$work/older/files"
+unzip -q "$zip" -d "$work/zip"
+zip_folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
+older_version=1.0.0
+echo "left over by an older version" >"$work/older/files/antiguo.txt"
+cat >"$work/older/config.cmake" <<CONFIG
+include("$config")
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_VERSION $older_version)
+set(CPACK_PACKAGE_DIRECTORY "$work/older")
+set(CPACK_INSTALLED_DIRECTORIES "$work/older/files;.")
+CONFIG
+started=$SECONDS
+cpack --config "$work/older/config.cmake" >/dev/null
+older=$(find "$work/older" -maxdepth 1 -name "bolmira-$older_version-*.exe")
+echo "version $older_version packed in $((SECONDS - started)) s"
+
+# The Start menu's shortcuts stay in the prefix, out of the host's own menus.
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The Linux platform the display's starter names is not the Windows program's.
+unset QT_QPA_PLATFORM
+started=$SECONDS
+wineboot -i >/dev/null 2>&1
+wineserver -w
+echo "prefix ready in $((SECONDS - started)) s"
+# The robots' shared modules; their compiled caches stay out of the source tree.
+export PYTHONPATH="$here/../robots" PYTHONDONTWRITEBYTECODE=1
+"$python" "$here/install.py" "$installer" "$older" "$older_version" "$version" "$zip_folder"
+echo "installs and uninstalls in $((SECONDS - started)) s"
