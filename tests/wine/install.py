@@ -128,6 +128,7 @@ def install(installer, version, zip_folder, extra=()):
     check([line for line in listed if line.endswith("|||Bolmira")] == ["Bolmira|||Bolmira"],
           f"Wine's list of installed programs shows Bolmira once: {listed}")
 
+    check(os.path.isfile(unix(SHORTCUT)), f"the Start menu holds {SHORTCUT}")
     target, working = shortcut(unix(SHORTCUT))
     check(target == PROGRAM and working == PROGRAM_FOLDER,
           f"the Start menu's shortcut starts {PROGRAM} in its folder: {target!r} in {working!r}")
