@@ -107,9 +107,10 @@ def drive_listing():
 def install(installer, version, zip_folder, extra=()):
     """Runs the installer silently, and checks its files, its key and its shortcut."""
     run = wine(installer, "/S")
-    check(run.returncode == 0, f"{os.path.basename(installer)} /S ends with status 0 ({run.returncode})")
     folder = unix(PROGRAM_FOLDER)
     installed = files(folder)
+    check(run.returncode == 0, f"{os.path.basename(installer)} /S ends with status 0 ({run.returncode}), "
+          f"with {installed} installed, the key {registry(UNINSTALL_KEY)} and Wine's words {run.stderr!r}")
     expected = sorted(files(zip_folder) + [UNINSTALLER] + list(extra))
     check(installed == expected, f"{PROGRAM_FOLDER} holds the zip's files and the uninstaller: {installed}")
     _, mismatched, errors = filecmp.cmpfiles(zip_folder, folder, files(zip_folder), shallow=False)
