@@ -63,7 +63,10 @@ set(CPACK_NSIS_UNINSTALL_NAME Desinstalar)
 # An older version is removed by its own uninstaller first, which knows its own files, so that
 # none of them is left behind when this version is removed; silently, it asks nothing.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The uninstaller removes the publisher's key below which it kept the install folder, once
-# that is empty; this runs after it has removed the folder's own key.
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
+# The uninstaller looks for the shortcuts first in the default Start menu folder, then in the
+# one chosen at the install, but removes the program's own only from the first: it goes from
+# both, so that the chosen folder is left empty and goes too. Then the publisher's key, below
+# which the install kept its folder, goes once it is empty; by then its own key is gone.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Bolmira.lnk\"
+DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
 include(CPack)

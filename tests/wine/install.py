@@ -15,7 +15,10 @@ from screen import Failure, wait_for
 
 PROGRAM_FOLDER = r"C:\Program Files\Bolmira"
 PROGRAM = PROGRAM_FOLDER + r"\bolmira.exe"
-SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Bolmira\Bolmira.lnk"
+START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs"
+MENU_FOLDER = "Bolmira"
+# Where the installer keeps the Start menu folder a user chose on its page, and reads it again.
+MENU_FOLDER_KEY = r"HKLM\Software\Quenvex\Bolmira"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bolmira"
 UNINSTALLER = "Desinstalar.exe"
 OLDER_ONLY = "antiguo.txt"
@@ -104,13 +107,18 @@ def drive_listing():
             for name in dirs + names}
 
 
-def install(installer, version, zip_folder, extra=()):
+def shortcut_path(menu_folder=MENU_FOLDER):
+    return rf"{START_MENU}\{menu_folder}\Bolmira.lnk"
+
+
+def install(installer, version, zip_folder, extra=(), menu_folder=MENU_FOLDER):
     """Runs the installer silently, and checks its files, its key and its shortcut."""
     run = wine(installer, "/S")
     folder = unix(PROGRAM_FOLDER)
     installed = files(folder)
-    check(run.returncode == 0, f"{os.path.basename(installer)} /S ends with status 0 ({run.returncode}), "
-          f"with {installed} installed, the key {registry(UNINSTALL_KEY)} and Wine's words {run.stderr!r}")
+    left = "" if run.returncode == 0 else \
+        f", with {installed} installed, the key {registry(UNINSTALL_KEY)} and Wine's words {run.stderr!r}"
+    check(run.returncode == 0, f"{os.path.basename(installer)} /S ends with status 0 ({run.returncode}){left}")
     expected = sorted(files(zip_folder) + [UNINSTALLER] + list(extra))
     check(installed == expected, f"{PROGRAM_FOLDER} holds the zip's files and the uninstaller: {installed}")
     _, mismatched, errors = filecmp.cmpfiles(zip_folder, folder, files(zip_folder), shallow=False)
@@ -129,8 +137,9 @@ def install(installer, version, zip_folder, extra=()):
     check([line for line in listed if line.endswith("|||Bolmira")] == ["Bolmira|||Bolmira"],
           f"Wine's list of installed programs shows Bolmira once: {listed}")
 
-    check(os.path.isfile(unix(SHORTCUT)), f"the Start menu holds {SHORTCUT}")
-    target, working = shortcut(unix(SHORTCUT))
+    link = shortcut_path(menu_folder)
+    check(os.path.isfile(unix(link)), f"the Start menu holds {link}")
+    target, working = shortcut(unix(link))
     check(target == PROGRAM and working == PROGRAM_FOLDER,
           f"the Start menu's shortcut starts {PROGRAM} in its folder: {target!r} in {working!r}")
     return values
@@ -138,7 +147,7 @@ def install(installer, version, zip_folder, extra=()):
 
 def starts_from_shortcut():
     """Opens the Start menu's shortcut as a click does, waits for the mode window, and closes it."""
-    subprocess.run(["wine", "start", "/unix", unix(SHORTCUT)], check=True)
+    subprocess.run(["wine", "start", "/unix", unix(shortcut_path())], check=True)
     mode = wait_for(lambda: next((w for w in screen.windows("bolmira.exe") if w.title == MODE_TITLE), None),
                     f'the mode window "{MODE_TITLE}"', 3 * screen.TIMEOUT)
     log(f"ok: the shortcut starts the game, which shows {mode}")
@@ -171,6 +180,11 @@ def main():
     log(f"-- version {older_version}, then this version over it")
     install(older, older_version, zip_folder, [OLDER_ONLY])
     values = install(installer, version, zip_folder)
+    uninstall(values, before)
+
+    log("-- into another Start menu folder, as a user may choose on the installer's page")
+    wine("reg", "add", MENU_FOLDER_KEY, "/v", "Start Menu Folder", "/d", "Juegos", "/f")
+    values = install(installer, version, zip_folder, menu_folder="Juegos")
     uninstall(values, before)
 
 
