@@ -18,6 +18,7 @@ SCALES = [1, 1.25, 1.5, 1.75, 2]
 # The scales whose pictures go to the screenshot folder.
 PICTURED = {1: "100", 1.25: "125", 1.5: "150"}
 MODE_VERSUS = (156, 156)
+FAILURE = "failure.png"
 
 
 def started(program, scale):
@@ -50,7 +51,7 @@ def at_scale(program, scale, shots):
         check(wait_or_problem(lambda: drawn.separator(screen.screenshot(), scale, (about.x, about.y))),
               f"frmAbout at {scale}: the separator")
     except Failure:
-        screen.screenshot().save(os.path.join(shots, "failure.png"))
+        screen.screenshot().save(os.path.join(shots, FAILURE))
         raise
     finally:
         run.stop()
@@ -97,6 +98,9 @@ def main():
         else:
             shots, program = sys.argv[1:3]
             os.makedirs(shots, exist_ok=True)
+            # A failure's picture from an earlier run would tell of a fault this run does not have.
+            if os.path.exists(os.path.join(shots, FAILURE)):
+                os.remove(os.path.join(shots, FAILURE))
             for scale in [float(s) for s in sys.argv[3:]] or SCALES:
                 at_scale(program, scale, shots)
     except Failure as failure:
