@@ -2,10 +2,14 @@
 # libraries it links, the platform plugin and the style Qt loads beside it, the icon reader
 # that gives the windows their icons, the MinGW runtime, a readme, and the terms of the game
 # and of the parts made by others.
-# Strip writes the time it runs into each program file unless it is given one: with one time
-# for the whole build, every package of it holds the same files, byte for byte.
-string(TIMESTAMP BOLMIRA_BUILD_TIME "%s" UTC)
-install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${BOLMIRA_BUILD_TIME})")
+# Strip writes the time it runs into each program file unless it is given one. Given the time
+# of the release in the changelog, as Debian's tools take it, every package of a version holds
+# the same files byte for byte, however often and wherever the build is configured and packed.
+set(changelog ${PROJECT_SOURCE_DIR}/package/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -STimestamp
+                OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${release_time})")
 install(TARGETS bolmira RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)

@@ -23,9 +23,10 @@ fi
 if [ "$mode" = peer ]; then
     packages+=(bovo)
 fi
-# To build Qt and the game for Windows: the source unpacker, MinGW with the posix thread model
-# that Qt wants, the zip packer and the installer maker; Qt's host tools of the same version
-# are among the packages to build and play.
+# To build Qt and the game for Windows: the source unpacker, which also reads the release's
+# time from the changelog, MinGW with the posix thread model that Qt wants, the zip packer and
+# the installer maker; Qt's host tools of the same version are among the packages to build and
+# play.
 if [ "$mode" = windows ] || [ "$mode" = test ]; then
     packages+=(dpkg-dev ninja-build g++-mingw-w64-x86-64-posix zip nsis)
 fi
