@@ -5,10 +5,10 @@
 #include "app/services.h"
 #include "game/rules/board.h"
 #include "versus/frmVSMaquina.h"
+#include "widgets/valuelabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -59,7 +59,7 @@ Control *named(const QWidget &window, const QString &name)
     return window.findChild<Control *>(name);
 }
 
-QLabel *cell(const QWidget &window, int index) { return named<QLabel>(window, QStringLiteral("lbl(%1)").arg(index)); }
+widgets::ValueLabel *cell(const QWidget &window, int index) { return named<widgets::ValueLabel>(window, QStringLiteral("lbl(%1)").arg(index)); }
 
 // Writes a board given as "XO.|.X.|..O" into the window's cells.
 void arrange(const QWidget &window, std::string_view rows)

@@ -11,6 +11,7 @@
 #include "widgets/wrappingbutton.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>

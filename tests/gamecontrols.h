@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -35,8 +34,8 @@ inline rules::Board board(const QWidget &window)
     return marks;
 }
 
-inline QLabel *crossScore(const QWidget &window) { return named<QLabel>(window, QStringLiteral("lblX")); }
-inline QLabel *circleScore(const QWidget &window) { return named<QLabel>(window, QStringLiteral("lblO")); }
+inline widgets::ValueLabel *crossScore(const QWidget &window) { return named<widgets::ValueLabel>(window, QStringLiteral("lblX")); }
+inline widgets::ValueLabel *circleScore(const QWidget &window) { return named<widgets::ValueLabel>(window, QStringLiteral("lblO")); }
 inline QPushButton *restartButton(const QWidget &window) { return named<QPushButton>(window, QStringLiteral("cmdReiniciar")); }
 inline QPushButton *switchButton(const QWidget &window) { return named<QPushButton>(window, QStringLiteral("Command1")); }
 inline QAction *againItem(const QWidget &window) { return named<QAction>(window, QStringLiteral("mnuAgain")); }

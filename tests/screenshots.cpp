@@ -8,11 +8,11 @@
 #include "app/frmSplash.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
+#include "widgets/boardcell.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -63,14 +63,14 @@ bool save(QWidget *window, const QString &path)
     return steady && previous.save(path);
 }
 
-void click(QLabel *cell)
+void click(widgets::BoardCell *cell)
 {
     QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
 }
 
-QLabel *cell(QWidget *window, int i)
+widgets::BoardCell *cell(QWidget *window, int i)
 {
-    return window->findChild<QLabel *>(QStringLiteral("lbl(%1)").arg(i));
+    return window->findChild<widgets::BoardCell *>(QStringLiteral("lbl(%1)").arg(i));
 }
 
 int crosses(QWidget *window)
@@ -82,7 +82,7 @@ int crosses(QWidget *window)
 }
 
 // The centre if it is free, else the first free corner.
-QLabel *freeCell(QWidget *window)
+widgets::BoardCell *freeCell(QWidget *window)
 {
     for (int i : {4, 0, 2, 6, 8}) {
         if (cell(window, i)->text().isEmpty())

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QRadioButton>
 
 #include <algorithm>

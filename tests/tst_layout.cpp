@@ -10,6 +10,8 @@
 #include "game/frmUnoVsUno.h"
 #include "resources/pictures.h"
 #include "versus/frmVSMaquina.h"
+#include "widgets/layout.h"
+#include "widgets/valuelabel.h"
 
 #include <QFile>
 #include <QFrame>
@@ -170,6 +172,8 @@ private slots:
     void buttonCaptionsWrapInsideTheFace_data();
     void buttonCaptionsWrapInsideTheFace();
     void theAmpersandUnderlinesTheLetterAfterIt();
+    void valueLabelsShowTheirCaptionAsPlainLabelsDo_data();
+    void valueLabelsShowTheirCaptionAsPlainLabelsDo();
     void eachCellsMarkShowsInItsOwnSquare_data();
     void eachCellsMarkShowsInItsOwnSquare();
     void clickAtTheCentreOfEachSquarePlaysItsCell_data();
@@ -496,6 +500,38 @@ void LayoutTest::theAmpersandUnderlinesTheLetterAfterIt()
     const QFontMetrics metrics(button->font());
     QVERIFY2(differing.height() <= 2 && differing.width() <= metrics.horizontalAdvance(QLatin1Char('I')) + 2,
              qPrintable(QStringLiteral("the captions differ in %1 x %2 pixels").arg(differing.width()).arg(differing.height())));
+}
+
+void LayoutTest::valueLabelsShowTheirCaptionAsPlainLabelsDo_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("alignment");
+    const QFont tahoma = widgets::layoutFont(QStringLiteral("Tahoma"), 15.75);
+    QTest::newRow("a cell's mark") << "X" << tahoma << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("a score") << "10" << widgets::windowFont() << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("no alignment given") << "O" << tahoma << 0;
+    QTest::newRow("at the far corner") << "7" << widgets::windowFont() << int(Qt::AlignRight | Qt::AlignBottom);
+}
+
+// Placed by the same layout row, a value label and a plain one look the same, so the
+// scoreboard and the board look as they did when their captions were plain labels.
+void LayoutTest::valueLabelsShowTheirCaptionAsPlainLabelsDo()
+{
+    QFETCH(QString, caption);
+    QFETCH(QFont, font);
+    QFETCH(int, alignment);
+    const QByteArray text = caption.toUtf8();
+    const widgets::LayoutColors colors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText};
+    QLabel plain;
+    widgets::ValueLabel value(QStringLiteral("Casilla"), QStringLiteral("vacía"), nullptr);
+    for (QWidget *label : {static_cast<QWidget *>(&plain), static_cast<QWidget *>(&value)})
+        widgets::place({label, "label", text.constData(), {0, 0, 975, 495}, font, colors, Qt::Alignment(alignment)});
+
+    const QImage drawn = rendered(&value);
+    QCOMPARE(drawn, rendered(&plain));
+    value.clear();
+    QVERIFY2(rendered(&value) != drawn, "the caption is drawn");
 }
 
 void LayoutTest::eachCellsMarkShowsInItsOwnSquare_data()

@@ -1,6 +1,5 @@
 #include "versusrig.h"
 
-#include <QLabel>
 #include <QRadioButton>
 
 // Each case arranges a board for the computer's opening tick, which is armed at load.

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -182,8 +181,8 @@ struct GameControls {
 
     QWidget *window;
     std::array<widgets::BoardCell *, 9> cells{};
-    QLabel *crossScore;
-    QLabel *circleScore;
+    widgets::ValueLabel *crossScore;
+    widgets::ValueLabel *circleScore;
     QPushButton *restart;
     QAction *again;
     QPushButton *otherGame;

@@ -5,7 +5,6 @@
 #include "game/frmUnoVsUno.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>

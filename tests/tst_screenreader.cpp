@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QTest>
 
 using namespace app;
@@ -79,6 +80,24 @@ private slots:
                             "Fila 3, columna 3: O", "Fila 3, columna 1: X",
                             "Puntos de la cruz: 1",
                         }));
+    }
+
+    // A caption set through a QLabel would be shown untold; no mark or score is a QLabel, and
+    // every one the window shows was heard.
+    void noMarkOrScoreIsShownUntold()
+    {
+        TwoPlayerRig rig;
+        play(rig.window, {0, 4, 3, 2, 8, 6});
+        int shown = 0;
+        for (const ValueLabel *value : rig.window.findChildren<ValueLabel *>()) {
+            QVERIFY2(!qobject_cast<const QLabel *>(value), qPrintable(value->objectName()));
+            if (value->text().isEmpty())
+                continue;
+            ++shown;
+            QVERIFY2(listener.heard.contains(value->spokenName()), qPrintable(value->spokenName()));
+        }
+        // Six marks and the circle's point.
+        QCOMPARE(shown, 7);
     }
 
     void theComputersMoveIsTold()

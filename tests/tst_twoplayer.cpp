@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -85,7 +84,7 @@ QString TwoPlayerTest::board() const
 
 QString TwoPlayerTest::score(const char *name) const
 {
-    return window->findChild<QLabel *>(QLatin1String(name))->text();
+    return window->findChild<widgets::ValueLabel *>(QLatin1String(name))->text();
 }
 
 void TwoPlayerTest::marksAlternateStartingWithTheCross()

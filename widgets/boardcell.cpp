@@ -77,7 +77,7 @@ void BoardCell::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
-        return QLabel::keyPressEvent(event);
+        return ValueLabel::keyPressEvent(event);
     if (!event->isAutoRepeat())
         click();
 }

@@ -1,6 +1,7 @@
 #include "widgets/layout.h"
 
 #include "widgets/twips.h"
+#include "widgets/valuelabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,31 +77,51 @@ void setLayoutColors(QWidget *control, LayoutColors colors)
     control->setAutoFillBackground(true);
 }
 
+namespace {
+
+QString captionOf(const LayoutRow &row)
+{
+    return QString::fromUtf8(row.caption);
+}
+
+void placeLabel(QLabel &label, const LayoutRow &row)
+{
+    if (row.caption)
+        label.setText(captionOf(row));
+    if (row.alignment)
+        label.setAlignment(row.alignment);
+    if (row.fit == CaptionFit::Wrap)
+        label.setWordWrap(true);
+    // Last, once the label has its caption, its font and its rectangle.
+    if (row.fit == CaptionFit::Fit)
+        fitToCaption(&label);
+}
+
+// Through the value label's own calls, so that a caption the table sets is announced as any other.
+void placeValueLabel(ValueLabel &label, const LayoutRow &row)
+{
+    if (row.caption)
+        label.setText(captionOf(row));
+    if (row.alignment)
+        label.setAlignment(row.alignment);
+}
+
+} // namespace
+
 void place(const LayoutRow &row)
 {
     row.control->setObjectName(QLatin1String(row.name));
-    auto *label = qobject_cast<QLabel *>(row.control);
-    if (row.caption) {
-        const QString caption = QString::fromUtf8(row.caption);
-        if (label)
-            label->setText(caption);
-        else if (auto *button = qobject_cast<QAbstractButton *>(row.control))
-            button->setText(caption);
-    }
     if (row.font)
         row.control->setFont(*row.font);
     if (row.colors)
         setLayoutColors(row.control, *row.colors);
     row.control->setGeometry(twipsRect(row.twips));
-    if (!label)
-        return;
-    if (row.alignment)
-        label->setAlignment(row.alignment);
-    if (row.fit == CaptionFit::Wrap)
-        label->setWordWrap(true);
-    // Last, once the label has its caption, its font and its rectangle.
-    if (row.fit == CaptionFit::Fit)
-        fitToCaption(label);
+    if (auto *valueLabel = qobject_cast<ValueLabel *>(row.control))
+        placeValueLabel(*valueLabel, row);
+    else if (auto *label = qobject_cast<QLabel *>(row.control))
+        placeLabel(*label, row);
+    else if (auto *button = qobject_cast<QAbstractButton *>(row.control); button && row.caption)
+        button->setText(captionOf(row));
 }
 
 void fitToCaption(QLabel *label)

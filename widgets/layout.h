@@ -47,7 +47,7 @@ enum class CaptionFit { Clip, Wrap, Fit };
 // A row of a window's layout table: a control, its object name, by which tests and
 // accessibility tools find it, its caption (none for nullptr), its {Left, Top, Width,
 // Height} in twips, and how the window styles it. What a row leaves out, the control keeps
-// from its window; the alignment and the fit apply to labels.
+// from its window; the alignment applies to labels and value labels, the fit to labels.
 struct LayoutRow {
     QWidget *control;
     const char *name;
@@ -59,8 +59,8 @@ struct LayoutRow {
     CaptionFit fit = CaptionFit::Clip;
 };
 
-// Gives the row's control its name, its caption (a label's or a button's), its style and its
-// rectangle.
+// Gives the row's control its name, its caption (a label's, a value label's or a button's), its
+// style and its rectangle.
 void place(const LayoutRow &row);
 
 // Fits a size-follows-caption label to its text. The edge that the text is aligned
