@@ -506,12 +506,15 @@ void LayoutTest::valueLabelsShowTheirCaptionAsPlainLabelsDo_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QFont>("font");
+    QTest::addColumn<quint32>("fore");
     QTest::addColumn<int>("alignment");
     const QFont tahoma = widgets::layoutFont(QStringLiteral("Tahoma"), 15.75);
-    QTest::newRow("a cell's mark") << "X" << tahoma << int(Qt::AlignHCenter | Qt::AlignTop);
-    QTest::newRow("a score") << "10" << widgets::windowFont() << int(Qt::AlignLeft | Qt::AlignTop);
-    QTest::newRow("no alignment given") << "O" << tahoma << 0;
-    QTest::newRow("at the far corner") << "7" << widgets::windowFont() << int(Qt::AlignRight | Qt::AlignBottom);
+    const quint32 buttonText = widgets::systemColor::buttonText;
+    QTest::newRow("a cell's mark") << "X" << tahoma << buttonText << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("a score") << "10" << widgets::windowFont() << buttonText << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("no alignment given") << "O" << tahoma << buttonText << 0;
+    QTest::newRow("red, at the far corner")
+        << "7" << widgets::windowFont() << quint32(0x0000FF) << int(Qt::AlignRight | Qt::AlignBottom);
 }
 
 // Placed by the same layout row, a value label and a plain one look the same, so the
@@ -520,9 +523,10 @@ void LayoutTest::valueLabelsShowTheirCaptionAsPlainLabelsDo()
 {
     QFETCH(QString, caption);
     QFETCH(QFont, font);
+    QFETCH(quint32, fore);
     QFETCH(int, alignment);
     const QByteArray text = caption.toUtf8();
-    const widgets::LayoutColors colors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText};
+    const widgets::LayoutColors colors{widgets::systemColor::buttonFace, fore};
     QLabel plain;
     widgets::ValueLabel value(QStringLiteral("Casilla"), QStringLiteral("vacía"), nullptr);
     for (QWidget *label : {static_cast<QWidget *>(&plain), static_cast<QWidget *>(&value)})
