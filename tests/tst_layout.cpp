@@ -176,6 +176,7 @@ private slots:
     void valueLabelsShowTheirCaptionAsPlainLabelsDo();
     void eachCellsMarkShowsInItsOwnSquare_data();
     void eachCellsMarkShowsInItsOwnSquare();
+    void aMarkAppearsAndGoesOnScreen();
     void clickAtTheCentreOfEachSquarePlaysItsCell_data();
     void clickAtTheCentreOfEachSquarePlaysItsCell();
     void clicksInTheDeadPartOfEachSquarePlayItsCell_data();
@@ -561,6 +562,30 @@ void LayoutTest::eachCellsMarkShowsInItsOwnSquare()
         QCOMPARE(markedSquares(rendered(client), squares, background), QList<int>{i});
         label->clear();
     }
+}
+
+// Read from what the shown window holds, not from a fresh rendering: a cell repaints itself
+// when it is played and when a restart clears it.
+void LayoutTest::aMarkAppearsAndGoesOnScreen()
+{
+    TestRig rig;
+    game::frmUnoVsUno game(rig.windows, rig.messages, rig.screenReader);
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    QWidget *client = game.centralWidget();
+    const std::array<QRect, 9> squares = drawnSquares(client);
+    const QRgb background = client->palette().color(QPalette::Window).rgb();
+    const auto onScreen = [&] {
+        const QRect area(client->mapTo(&game, QPoint()), client->size());
+        const QPixmap shown = game.screen()->grabWindow(game.winId(), area.x(), area.y(), area.width(), area.height());
+        return markedSquares(shown.toImage().convertToFormat(QImage::Format_RGB32), squares, background);
+    };
+    QTRY_COMPARE(onScreen(), QList<int>{});
+
+    QTest::mouseClick(cell(game, 4), Qt::LeftButton);
+    QTRY_COMPARE(onScreen(), QList<int>{4});
+    restartButton(game)->click();
+    QTRY_COMPARE(onScreen(), QList<int>{});
 }
 
 void LayoutTest::clickAtTheCentreOfEachSquarePlaysItsCell_data()
