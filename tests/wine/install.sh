@@ -2,8 +2,8 @@
 # Installs the Windows program with its installer under Wine, in a fresh prefix of its own in a
 # temporary folder, on the display that with-display.sh gives it, and removes it again;
 # install.py says what it checks. The older version it installs first is packed here by cpack
-# from the same build tree as the installer, under an older version number and with one file
-# more.
+# with the installer's settings from the zip's files, under an older version number and with
+# one file more.
 # Usage: install.sh VERSION INSTALLER ZIP CPACK_CONFIG
 set -euo pipefail
 version=$1 installer=$2 zip=$3 config=$4
@@ -28,7 +28,8 @@ include("$config")
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_VERSION $older_version)
 set(CPACK_PACKAGE_DIRECTORY "$work/older")
-set(CPACK_INSTALLED_DIRECTORIES "$work/older/files;.")
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+set(CPACK_INSTALLED_DIRECTORIES "$zip_folder;.;$work/older/files;.")
 CONFIG
 started=$SECONDS
 cpack --config "$work/older/config.cmake" >/dev/null
