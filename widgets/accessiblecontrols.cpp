@@ -15,7 +15,7 @@ namespace {
 constexpr char roleProperty[] = "accessibleRole";
 
 // Qt's bridge to the desktop's screen readers sends a label's name, not its value, so the
-// name carries both. Qt tells of a new name whenever the caption is set.
+// name carries both. The label tells of a new name whenever its caption is set.
 class ValueLabelAccessible : public QAccessibleWidget
 {
 public:
