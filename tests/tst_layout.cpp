@@ -848,16 +848,26 @@ void LayoutTest::logoShowsExactlyTheJpegPicture()
     QCOMPARE(resources::logoPicture().toImage(), jpeg.convertToFormat(QImage::Format_RGB32));
 }
 
+// Each window shows the pictures of its own icon file, in every size the file holds.
 void LayoutTest::windowsCarryTheirIcons()
 {
     TestRig rig;
     app::frmMain main(rig.windows);
+    app::frmAbout about(rig.messages, rig.store, rig.launcher);
     game::frmUnoVsUno twoPlayers(rig.windows, rig.messages, rig.screenReader);
     versus::frmVSMaquina versus(rig.windows, rig.messages, rig.screenReader, rig.fractions);
-    QCOMPARE(main.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
-    QCOMPARE(twoPlayers.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
-    QCOMPARE(versus.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(16, 16)}));
-    QVERIFY(twoPlayers.windowIcon().cacheKey() != versus.windowIcon().cacheKey());
+    const std::pair<QWidget *, const char *> windows[] = {
+        {&main, ":/icons/main.ico"},
+        {&about, ":/icons/about.ico"},
+        {&twoPlayers, ":/icons/unovsuno.ico"},
+        {&versus, ":/icons/vsmaquina.ico"},
+    };
+    for (const auto &[window, file] : windows) {
+        const QIcon own(QString::fromLatin1(file));
+        QCOMPARE(window->windowIcon().availableSizes(), own.availableSizes());
+        for (const QSize &size : own.availableSizes())
+            QVERIFY2(window->windowIcon().pixmap(size).toImage() == own.pixmap(size).toImage(), file);
+    }
 }
 
 QTEST_MAIN(LayoutTest)
