@@ -18,6 +18,7 @@ from xtest import TIMEOUT, Failure, XTest, wait_for
 # How long Orca may take to speak of a key that changes nothing it speaks of.
 QUIET = 3.0
 MENU_TRIES = 10
+ESCAPE_TRIES = 3
 # Seconds between one key event and the next in a chord, as a typist's hands take.
 TYPIST = 0.05
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
@@ -114,11 +115,23 @@ class Player:
     def press(self, *keys, pause=0.0):
         self.keyboard.press(*keys, pause=pause)
 
-    def key(self, keys, pattern, what):
+    def key(self, keys, pattern, what, timeout=TIMEOUT):
         """Presses `keys` (a chord) and waits for Orca to say `pattern` of it."""
         since = self.orca.mark()
         self.press(*keys)
-        return self.orca.wait_for(pattern, what, since=since)
+        return self.orca.wait_for(pattern, what, since=since, timeout=timeout)
+
+    def escape(self):
+        """Presses Escape until Orca echoes it. On a loaded machine the accessibility bus can
+        lose a key event on its way to Orca, in a bare Qt window as in the game; Escape again
+        only closes what is still open, and in a window with nothing open it does nothing."""
+        for attempt in range(1, ESCAPE_TRIES + 1):
+            try:
+                return self.key(["Escape"], "escape", "the echo of Escape", timeout=TIMEOUT / ESCAPE_TRIES)
+            except Failure:
+                if attempt == ESCAPE_TRIES:
+                    raise
+                print(f"Orca did not echo Escape within {TIMEOUT / ESCAPE_TRIES:.0f} s; pressed again", flush=True)
 
     def tab_to(self, name):
         """Presses Tab until Orca says that the control `name` has the focus."""
@@ -278,7 +291,7 @@ def menu_tries(player, pause):
             pass
         # The first Escape closes the menu, the second leaves the menu bar.
         for _ in range(2):
-            player.key(["Escape"], "escape", "the echo of Escape")
+            player.escape()
         time.sleep(QUIET / 3)
     return opened
 
