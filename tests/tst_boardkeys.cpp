@@ -155,9 +155,12 @@ void BoardKeysTest::digitsPlayInReadingOrderAndTheKeypadByItsLayout()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(board(window), markedOnly(cell, rules::Mark::Cross));
-    // A digit with Ctrl is no move.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key == Qt::Key_5 ? Qt::Key_6 : Qt::Key_5), Qt::ControlModifier);
-    QCOMPARE(board(window), markedOnly(cell, rules::Mark::Cross));
+    // A digit with Ctrl, Alt or Meta is no move: on Windows Alt and the keypad's digits type a
+    // character by its code.
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key == Qt::Key_5 ? Qt::Key_6 : Qt::Key_5), modifier);
+        QCOMPARE(board(window), markedOnly(cell, rules::Mark::Cross));
+    }
 }
 
 void BoardKeysTest::digitsPlayFromAnyControlOfTheComputerWindow()
