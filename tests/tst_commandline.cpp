@@ -137,6 +137,9 @@ private slots:
         QCOMPARE(help.status, 0);
         QVERIFY(!help.isError);
         QVERIFY(QString::fromStdString(help.text).startsWith(QStringLiteral("Usage: bolmira")));
+        // Every line fits a terminal of 80 columns unwrapped.
+        for (const QString &line : QString::fromStdString(help.text).split(QLatin1Char('\n')))
+            QVERIFY2(line.size() < 80, qPrintable(line));
 
         const Answer version = *answerOf(StartRequest::Version);
         QCOMPARE(version.status, 0);
