@@ -2,13 +2,8 @@
 // layouts name: its text, on as many lines as its control wraps it to, fits the room its
 // control leaves for it, in a face of proportional pitch as every named face is.
 // tests/fonts.sh runs it with the fonts that the package depends on alone.
-#include "app/frmAbout.h"
-#include "app/frmMain.h"
-#include "app/frmSplash.h"
-#include "fakes.h"
-#include "game/frmUnoVsUno.h"
-#include "versus/frmVSMaquina.h"
 #include "widgets/wrappingbutton.h"
+#include "windowsbyname.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -21,19 +16,6 @@
 #include <optional>
 
 namespace {
-
-std::unique_ptr<QWidget> windowNamed(const QString &name, TestRig &rig)
-{
-    if (name == QLatin1String("frmSplash"))
-        return std::make_unique<app::frmSplash>(rig.windows);
-    if (name == QLatin1String("frmMain"))
-        return std::make_unique<app::frmMain>(rig.windows);
-    if (name == QLatin1String("frmAbout"))
-        return std::make_unique<app::frmAbout>(rig.messages, rig.store, rig.launcher);
-    if (name == QLatin1String("frmUnoVsUno"))
-        return std::make_unique<game::frmUnoVsUno>(rig.windows, rig.messages, rig.screenReader);
-    return std::make_unique<versus::frmVSMaquina>(rig.windows, rig.messages, rig.screenReader, rig.fractions);
-}
 
 // A control's caption, the room its control draws it in, and the flags it draws it with.
 struct Caption {
@@ -102,7 +84,7 @@ private slots:
     {
         QFETCH(QString, window);
         TestRig rig;
-        const std::unique_ptr<QWidget> shown = windowNamed(window, rig);
+        const std::unique_ptr<QWidget> shown = anyWindow(window, rig);
         QStringList faults;
         int captions = 0;
         for (const QWidget *control : shown->findChildren<QWidget *>()) {

@@ -12,6 +12,7 @@
 #include "versus/frmVSMaquina.h"
 #include "widgets/layout.h"
 #include "widgets/valuelabel.h"
+#include "windowsbyname.h"
 
 #include <QFile>
 #include <QFrame>
@@ -39,26 +40,6 @@ QImage rendered(QWidget *widget)
 }
 
 QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
-
-// Builds the game window named by a test row, outside the window rules.
-std::unique_ptr<game::GameWindow> gameWindow(const QString &name, TestRig &rig)
-{
-    if (name == QLatin1String("frmUnoVsUno"))
-        return std::make_unique<game::frmUnoVsUno>(rig.windows, rig.messages, rig.screenReader);
-    return std::make_unique<versus::frmVSMaquina>(rig.windows, rig.messages, rig.screenReader, rig.fractions);
-}
-
-// Builds the window named by a test row, outside the window rules.
-std::unique_ptr<QWidget> anyWindow(const QString &name, TestRig &rig)
-{
-    if (name == QLatin1String("frmSplash"))
-        return std::make_unique<app::frmSplash>(rig.windows);
-    if (name == QLatin1String("frmMain"))
-        return std::make_unique<app::frmMain>(rig.windows);
-    if (name == QLatin1String("frmAbout"))
-        return std::make_unique<app::frmAbout>(rig.messages, rig.store, rig.launcher);
-    return gameWindow(name, rig);
-}
 
 // A button's caption as drawn: the pixels that change when the caption is taken away.
 struct DrawnCaption {
