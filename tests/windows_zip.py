@@ -70,12 +70,19 @@ class WindowsZip(unittest.TestCase):
         self.assertEqual(fixed.FileOS, VOS_NT_WINDOWS32)
         self.assertEqual(fixed.FileType, VFT_APP)
         self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x10003, 0x40000))
-        strings = {}
+        strings, tables, translations = {}, [], []
         for info in self.program.FileInfo[0]:
             if info.Key == b"StringFileInfo":
                 for table in info.StringTable:
+                    tables.append(table.LangID.decode().upper())
                     strings.update({key.decode(): value.decode() for key, value in table.entries.items()})
+            if info.Key == b"VarFileInfo":
+                for var in info.Var:
+                    language, codepage = var.entry[b"Translation"].split()
+                    translations.append(f"{int(language, 16):04X}{int(codepage, 16):04X}")
         self.assertEqual(strings, DETAILS)
+        # Explorer shows the strings of the table that the translation names, and none without it.
+        self.assertEqual(tables, translations)
 
     def test_no_program_file_keeps_a_symbol_table(self):
         # Section names longer than eight characters (Qt's .qtversion, .qtmetadata) live in the
