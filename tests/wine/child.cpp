@@ -1,4 +1,5 @@
-// Started by the launcher test: leaves its argument count and command line in ran.txt beside itself.
+// Started by the launcher test: leaves its argument count and command line in ran.txt beside
+// itself, and on a second line how it was asked to show its window.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +12,10 @@ int main(int argc, char **)
     std::string report(self, length);
     report.replace(report.find_last_of('\\') + 1, std::string::npos, "ran.txt");
     if (FILE *file = std::fopen(report.c_str(), "w")) {
-        std::fprintf(file, "%d %s\n", argc, GetCommandLineA());
+        STARTUPINFOA startup{};
+        GetStartupInfoA(&startup);
+        const int show = startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : -1;
+        std::fprintf(file, "%d %s\nshow %d\n", argc, GetCommandLineA(), show);
         std::fclose(file);
     }
     return 0;

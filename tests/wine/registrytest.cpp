@@ -5,6 +5,7 @@
 #include "platform/registrystore.h"
 
 #include <windows.h>
+#include <sddl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -135,6 +136,38 @@ void checkStart()
         std::getline(file, report);
     }
     check(report.rfind("1 \"" + folder + "child.exe\"", 0) == 0, "it runs with no arguments: " + report);
+    std::ifstream file((folder + "ran.txt").c_str());
+    std::string show;
+    std::getline(file, show);
+    std::getline(file, show);
+    check(show == "show " + std::to_string(SW_SHOWNORMAL), "its window is asked to show as usual: " + show);
+}
+
+// A user who is no administrator may read the machine's keys but not write them: the store
+// opens a key that grants reading alone.
+void checkReadOnlyKey()
+{
+    const std::string path = R"(Software\Bolmira Prueba\Solo lectura)";
+    HKEY created = nullptr;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr);
+    PSECURITY_DESCRIPTOR readOnly = nullptr;
+    ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KR;;;WD)", SDDL_REVISION_1, &readOnly, nullptr);
+    RegSetKeySecurity(created, DACL_SECURITY_INFORMATION, readOnly);
+    LocalFree(readOnly);
+    RegCloseKey(created);
+
+    HKEY writable = nullptr;
+    const bool writeRefused = RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_WRITE, &writable) == ERROR_ACCESS_DENIED;
+    check(writeRefused, "the key refuses writing");
+    if (!writeRefused)
+        RegCloseKey(writable);
+
+    RegistryStore registry;
+    SystemStore::Key key{};
+    const bool opened = registry.openKey(store::localMachine, path, store::readAccess, key);
+    if (opened)
+        registry.closeKey(key);
+    check(opened, "the store opens a key that grants reading alone");
 }
 
 } // namespace
@@ -142,6 +175,7 @@ void checkStart()
 int main()
 {
     checkValues();
+    checkReadOnlyKey();
     checkFiles();
     checkStart();
     std::printf("%d passed, %d failed\n", passed, failed);
