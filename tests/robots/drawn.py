@@ -77,19 +77,19 @@ def game_lines(image, scale, origin, ink):
     for area, names in [(GRID_AREA, ["Line1", "Line2", "Line3", "Line4"]), (SCOREBOARD_AREA, ["Line5", "Line6"])]:
         box = scaled_box(area, scale, origin)
         for vertical in (True, False):
-            wanted = [spec for spec in GAME_LINES if spec[0] in names and spec[1] == vertical]
+            wanted = [row for row in GAME_LINES if row[0] in names and row[1] == vertical]
             found = lines(image, box, ink, shortest, vertical)
             if len(found) == len(wanted):
-                for spec, line in zip(wanted, found):
-                    drawn[spec[0]] = line
+                for row, line in zip(wanted, found):
+                    drawn[row[0]] = line
     return drawn
 
 
-def misplaced(line, spec, scale, origin, slack=1):
-    """What is wrong with a drawn `line` against its layout `spec` at `scale`, or None: its place
-    within `slack` device pixels, at least one device pixel wide and no wider than the scale
-    makes one pixel, and its length."""
-    name, vertical, position, start, end = spec
+def misplaced(line, row, scale, origin, slack=1):
+    """What is wrong with a drawn `line` against `row`, its row of the layout, at `scale`, or
+    None: its place within `slack` device pixels, at least one device pixel wide and no wider
+    than the scale makes one pixel, and its length."""
+    name, vertical, position, start, end = row
     across, along = (origin[0], origin[1]) if vertical else (origin[1], origin[0])
     expected = across + position * scale
     if abs(line.at - expected) > slack:

@@ -108,10 +108,10 @@ def game_lines(run, origin, name):
     try:
         wait_for(all_drawn, f"the six lines of {name}", timeout=10)
     except Failure:
-        missing = [spec[0] for spec in drawn.GAME_LINES if spec[0] not in lines]
+        missing = [row[0] for row in drawn.GAME_LINES if row[0] not in lines]
         raise Failure(f"{name} at {run.scale}: no {', '.join(missing)} among {lines}") from None
-    for spec in drawn.GAME_LINES:
-        check(drawn.misplaced(lines[spec[0]], spec, run.scale, origin), f"{name} at {run.scale}: {lines[spec[0]]}")
+    for row in drawn.GAME_LINES:
+        check(drawn.misplaced(lines[row[0]], row, run.scale, origin), f"{name} at {run.scale}: {lines[row[0]]}")
     return lines
 
 
