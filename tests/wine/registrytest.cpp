@@ -136,9 +136,10 @@ void checkStart()
         std::getline(file, report);
     }
     check(report.rfind("1 \"" + folder + "child.exe\"", 0) == 0, "it runs with no arguments: " + report);
+    // The report's second line, below the command line.
     std::ifstream file((folder + "ran.txt").c_str());
-    std::string show;
-    std::getline(file, show);
+    std::string commandLine, show;
+    std::getline(file, commandLine);
     std::getline(file, show);
     check(show == "show " + std::to_string(SW_SHOWNORMAL), "its window is asked to show as usual: " + show);
 }
