@@ -40,9 +40,7 @@ constexpr widgets::LayoutColors blackOnButton{widgets::systemColor::buttonFace, 
 } // namespace
 
 frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platform::Launcher &launcher)
-    : m_messages(messages)
-    , m_store(store)
-    , m_launcher(launcher)
+    : m_messages(messages), m_store(store), m_launcher(launcher)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Acerca del autor"));
@@ -60,19 +58,50 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
         *label = new QLabel(this);
     constexpr widgets::CaptionFit wrap = widgets::CaptionFit::Wrap;
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
-        {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
-        {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
-        {Label1, "Label1", "#", {240, 120, 495, 855}, widgets::layoutFont(QStringLiteral("Times New Roman"), 36),
-         buttonColors, labelAlignment, wrap},
-        {lblTitle, "lblTitle", "Quenvex Bolmira", {1080, 240, 3885, 480}, std::nullopt, blackOnButton, labelAlignment, wrap},
-        {lblVersion, "lblVersion", "Versión auto displayed", {1050, 780, 3885, 225}, std::nullopt, buttonColors,
-         labelAlignment, wrap},
-        {lblDescription, "lblDescription", "Muchas gracias por usar este programa. Para más información, ayuda, "
-                         "trucos y más visite www.quenvex.com", {1050, 1125, 3885, 1170}, std::nullopt, blackOnButton,
-         labelAlignment, wrap},
-        {lblDisclaimer, "lblDisclaimer", "Advertencia: copia prohibida sin permiso.", {255, 2625, 3870, 825}, std::nullopt,
-         blackOnButton, labelAlignment, wrap},
+            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
+            {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
+            {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
+            {Label1,
+             "Label1",
+             "#",
+             {240, 120, 495, 855},
+             widgets::layoutFont(QStringLiteral("Times New Roman"), 36),
+             buttonColors,
+             labelAlignment,
+             wrap},
+            {lblTitle,
+             "lblTitle",
+             "Quenvex Bolmira",
+             {1080, 240, 3885, 480},
+             std::nullopt,
+             blackOnButton,
+             labelAlignment,
+             wrap},
+            {lblVersion,
+             "lblVersion",
+             "Versión auto displayed",
+             {1050, 780, 3885, 225},
+             std::nullopt,
+             buttonColors,
+             labelAlignment,
+             wrap},
+            {lblDescription,
+             "lblDescription",
+             "Muchas gracias por usar este programa. Para más información, ayuda, "
+             "trucos y más visite www.quenvex.com",
+             {1050, 1125, 3885, 1170},
+             std::nullopt,
+             blackOnButton,
+             labelAlignment,
+             wrap},
+            {lblDisclaimer,
+             "lblDisclaimer",
+             "Advertencia: copia prohibida sin permiso.",
+             {255, 2625, 3870, 825},
+             std::nullopt,
+             blackOnButton,
+             labelAlignment,
+             wrap},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);
@@ -110,8 +139,7 @@ void frmAbout::StartSysInfo()
         const std::optional<QString> path = sysInfoPath();
         if (path && m_launcher.start(bytes(*path)))
             return;
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
     m_messages.show(*this, QStringLiteral("System Information Is Unavailable At This Time"));
     // The closed message leaves the focus to the game window below, not to this window,
     // which it was shown over.

@@ -17,7 +17,7 @@ class Messages;
 namespace platform {
 class Launcher;
 class SystemStore;
-}
+} // namespace platform
 
 namespace widgets {
 class DrawnLine;

@@ -13,8 +13,7 @@
 
 namespace app {
 
-frmMain::frmMain(game::Navigator &navigator)
-    : m_navigator(navigator)
+frmMain::frmMain(game::Navigator &navigator) : m_navigator(navigator)
 {
     // A dialog to a screen reader too, which then reads the welcome line as the window opens,
     // as it does for any dialog's text.
@@ -35,14 +34,19 @@ frmMain::frmMain(game::Navigator &navigator)
     cmdVsMaquina = new widgets::WrappingButton(QString(), this);
     Command1 = new widgets::WrappingButton(QString(), this);
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
-        {Label1, "Label1", "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:", {1920, 720, 2415, 735},
-         std::nullopt, widgets::LayoutColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText},
-         Qt::AlignLeft | Qt::AlignTop, widgets::CaptionFit::Wrap},
-        {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
-        {cmdUnoUno, "cmdUnoUno", "Uno contra uno", {0, 2160, 1575, 375}},
-        {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
-        {Command1, "Command1", "Salir", {3120, 2160, 1215, 375}},
+            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
+            {Label1,
+             "Label1",
+             "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:",
+             {1920, 720, 2415, 735},
+             std::nullopt,
+             widgets::LayoutColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText},
+             Qt::AlignLeft | Qt::AlignTop,
+             widgets::CaptionFit::Wrap},
+            {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
+            {cmdUnoUno, "cmdUnoUno", "Uno contra uno", {0, 2160, 1575, 375}},
+            {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
+            {Command1, "Command1", "Salir", {3120, 2160, 1215, 375}},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);

@@ -30,8 +30,7 @@ QFont arial(qreal points, int weight = 400)
 
 } // namespace
 
-frmSplash::frmSplash(game::Navigator &navigator)
-    : m_navigator(navigator)
+frmSplash::frmSplash(game::Navigator &navigator) : m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A splash window: no frame, no title bar, and the desktop keeps it out of its task bar.
@@ -45,32 +44,73 @@ frmSplash::frmSplash(game::Navigator &navigator)
 
     Frame1 = new QFrame(this);
     imgLogo = new QLabel(Frame1);
-    for (QLabel **label : {&lblLicenseTo, &lblCompanyProduct, &lblProductName, &lblPlatform, &lblVersion,
-                           &lblCopyright, &lblCompany, &lblWarning})
+    for (QLabel **label : {&lblLicenseTo, &lblCompanyProduct, &lblProductName, &lblPlatform, &lblVersion, &lblCopyright,
+                           &lblCompany, &lblWarning})
         *label = new QLabel(Frame1);
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     constexpr widgets::CaptionFit clip = widgets::CaptionFit::Clip;
     constexpr widgets::CaptionFit fit = widgets::CaptionFit::Fit;
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit;
-        // all but Frame1 lie inside Frame1
-        {Frame1, "Frame1", nullptr, {120, 60, 7080, 4515}, std::nullopt,
-         widgets::LayoutColors{darkGreen, widgets::systemColor::buttonText}},
-        {imgLogo, "imgLogo", nullptr, {360, 795, 1455, 1545}},
-        {lblLicenseTo, "lblLicenseTo", "Licencia otorgada a: usuario de Bolmira", {120, 240, 6855, 255}, arial(8.25),
-         onGreen, right, clip},
-        {lblCompanyProduct, "lblCompanyProduct", "Quenvex™", {2355, 705, 1995, 435}, arial(18, 700), onGreen, left, fit},
-        {lblProductName, "lblProductName", "Bolmira", {2400, 1140, 2220, 675},
-         widgets::layoutFont(QStringLiteral("Verdana"), 27.75, 700), onGreen, left, fit},
-        {lblPlatform, "lblPlatform", "Para Windows 95/98/NT/2000/XP", {3165, 2340, 3690, 285}, arial(12, 700), onGreen,
-         right, fit},
-        {lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}, arial(12, 700), onGreen, right, fit},
-        {lblCopyright, "lblCopyright", "Copyright © 2026 Quenvex", {4560, 3060, 2415, 255}, arial(8.25), onGreen, left,
-         clip},
-        {lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}, arial(8.25), onGreen, left, clip},
-        {lblWarning, "lblWarning", "Advertencia: este programa está protegido por las leyes de derechos de autor.",
-         {240, 3660, 6735, 195}, arial(8.25), onGreen, left, clip},
+            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit;
+            // all but Frame1 lie inside Frame1
+            {Frame1,
+             "Frame1",
+             nullptr,
+             {120, 60, 7080, 4515},
+             std::nullopt,
+             widgets::LayoutColors{darkGreen, widgets::systemColor::buttonText}},
+            {imgLogo, "imgLogo", nullptr, {360, 795, 1455, 1545}},
+            {lblLicenseTo,
+             "lblLicenseTo",
+             "Licencia otorgada a: usuario de Bolmira",
+             {120, 240, 6855, 255},
+             arial(8.25),
+             onGreen,
+             right,
+             clip},
+            {lblCompanyProduct,
+             "lblCompanyProduct",
+             "Quenvex™",
+             {2355, 705, 1995, 435},
+             arial(18, 700),
+             onGreen,
+             left,
+             fit},
+            {lblProductName,
+             "lblProductName",
+             "Bolmira",
+             {2400, 1140, 2220, 675},
+             widgets::layoutFont(QStringLiteral("Verdana"), 27.75, 700),
+             onGreen,
+             left,
+             fit},
+            {lblPlatform,
+             "lblPlatform",
+             "Para Windows 95/98/NT/2000/XP",
+             {3165, 2340, 3690, 285},
+             arial(12, 700),
+             onGreen,
+             right,
+             fit},
+            {lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}, arial(12, 700), onGreen, right, fit},
+            {lblCopyright,
+             "lblCopyright",
+             "Copyright © 2026 Quenvex",
+             {4560, 3060, 2415, 255},
+             arial(8.25),
+             onGreen,
+             left,
+             clip},
+            {lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}, arial(8.25), onGreen, left, clip},
+            {lblWarning,
+             "lblWarning",
+             "Advertencia: este programa está protegido por las leyes de derechos de autor.",
+             {240, 3660, 6735, 195},
+             arial(8.25),
+             onGreen,
+             left,
+             clip},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);
@@ -93,7 +133,8 @@ frmSplash::frmSplash(game::Navigator &navigator)
 
 void frmSplash::load()
 {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision));
+    lblVersion->setText(
+            QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::revision));
     widgets::fitToCaption(lblVersion);
 }
 

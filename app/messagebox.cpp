@@ -15,8 +15,7 @@ namespace app {
 // Only the box's native window is owned: a parent widget would tie the box's life to its
 // owner's. Windows gives an unowned window a task-bar button of its own.
 MessageBox::MessageBox(QWidget &owner, const QString &text)
-    : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text, QMessageBox::Ok)
-    , m_owner(*owner.window())
+    : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text, QMessageBox::Ok), m_owner(*owner.window())
 {
     setWindowModality(Qt::ApplicationModal);
     // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.

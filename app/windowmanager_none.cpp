@@ -2,12 +2,8 @@
 
 namespace app {
 
-void keepOutOfTaskBar(QWidget *)
-{
-}
+void keepOutOfTaskBar(QWidget *) { }
 
-void watchFrameChanges(QObject *, std::function<void(WId)>)
-{
-}
+void watchFrameChanges(QObject *, std::function<void(WId)>) { }
 
 } // namespace app

@@ -40,8 +40,6 @@ void keepOutOfTaskBar(QWidget *window)
     window->windowHandle()->setTransientParent(hiddenOwner());
 }
 
-void watchFrameChanges(QObject *, std::function<void(WId)>)
-{
-}
+void watchFrameChanges(QObject *, std::function<void(WId)>) { }
 
 } // namespace app

@@ -44,10 +44,10 @@ class FrameNotices : public QObject, public QAbstractNativeEventFilter
 {
 public:
     FrameNotices(QObject *owner, xcb_connection_t *connection, std::function<void(WId)> changed)
-        : QObject(owner)
-        , m_connection(connection)
-        , m_frameExtentsRequest(askForAtom(connection, "_NET_FRAME_EXTENTS"))
-        , m_changed(std::move(changed))
+        : QObject(owner),
+          m_connection(connection),
+          m_frameExtentsRequest(askForAtom(connection, "_NET_FRAME_EXTENTS")),
+          m_changed(std::move(changed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -78,7 +78,8 @@ public:
         if (notify->atom == m_frameExtents) {
             // Qt reads the property only after this filter has returned.
             const WId window = notify->window;
-            QMetaObject::invokeMethod(this, [this, window] { m_changed(window); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                    this, [this, window] { m_changed(window); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -106,8 +107,8 @@ void keepOutOfTaskBar(QWidget *window)
     const xcb_intern_atom_cookie_t skip = askForAtom(x, "_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t stateAtom = atom(x, state);
     const xcb_atom_t skipTaskBar = atom(x, skip);
-    xcb_change_property(x, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), stateAtom,
-                        XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
+    xcb_change_property(x, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()), stateAtom, XCB_ATOM_ATOM,
+                        32, 1, &skipTaskBar);
     xcb_flush(x);
 }
 

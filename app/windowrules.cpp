@@ -17,12 +17,12 @@ namespace app {
 WindowRules::WindowRules(game::Messages &messages, ProgramEnd &programEnd, platform::SystemStore &store,
                          platform::Launcher &launcher, const widgets::ScreenReader &screenReader,
                          FractionSources fractionSources)
-    : m_messages(messages)
-    , m_programEnd(programEnd)
-    , m_store(store)
-    , m_launcher(launcher)
-    , m_screenReader(screenReader)
-    , m_fractionSources(std::move(fractionSources))
+    : m_messages(messages),
+      m_programEnd(programEnd),
+      m_store(store),
+      m_launcher(launcher),
+      m_screenReader(screenReader),
+      m_fractionSources(std::move(fractionSources))
 {
     watchFrameChanges(this, [this](WId id) {
         if (QWidget *window = QWidget::find(id))
@@ -36,19 +36,19 @@ WindowRules::~WindowRules()
         delete window.data();
 }
 
-template <>
+template<>
 frmAbout *WindowRules::create<frmAbout>()
 {
     return new frmAbout(m_messages, m_store, m_launcher);
 }
 
-template <>
+template<>
 game::frmUnoVsUno *WindowRules::create<game::frmUnoVsUno>()
 {
     return new game::frmUnoVsUno(*this, m_messages, m_screenReader);
 }
 
-template <>
+template<>
 versus::frmVSMaquina *WindowRules::create<versus::frmVSMaquina>()
 {
     m_versusFractions = m_fractionSources ? m_fractionSources() : players::programFractions();

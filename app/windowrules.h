@@ -23,7 +23,7 @@ class frmUnoVsUno;
 namespace platform {
 class Launcher;
 class SystemStore;
-}
+} // namespace platform
 
 namespace versus {
 class frmVSMaquina;
@@ -55,7 +55,7 @@ public:
     ~WindowRules() override;
 
     // Shows the one window of class W, creating it first if it is not loaded.
-    template <class W>
+    template<class W>
     W &show()
     {
         W *window = find<W>();
@@ -78,7 +78,7 @@ protected:
 
 private:
     // The loaded window of class W, or nullptr.
-    template <class W>
+    template<class W>
     W *find() const
     {
         const auto it = m_windows.find(typeid(W));
@@ -86,7 +86,7 @@ private:
     }
 
     // A new window of class W, given what it needs.
-    template <class W>
+    template<class W>
     W *create()
     {
         return new W(*this);
@@ -115,11 +115,11 @@ private:
     bool m_ended = false;
 };
 
-template <>
+template<>
 frmAbout *WindowRules::create<frmAbout>();
-template <>
+template<>
 game::frmUnoVsUno *WindowRules::create<game::frmUnoVsUno>();
-template <>
+template<>
 versus::frmVSMaquina *WindowRules::create<versus::frmVSMaquina>();
 
 } // namespace app

@@ -19,8 +19,8 @@ QPalette colours(const QWidget *control, QColor back, QPalette::ColorRole fore)
     return palette;
 }
 
-void label(QWidget *frame, const char *caption, QRect geometry, Qt::Alignment alignment, const char *face,
-           qreal points, QFont::Weight weight)
+void label(QWidget *frame, const char *caption, QRect geometry, Qt::Alignment alignment, const char *face, qreal points,
+           QFont::Weight weight)
 {
     auto *label = new QLabel(QString::fromUtf8(caption), frame);
     label->setGeometry(geometry);
@@ -57,7 +57,8 @@ int main(int argc, char *argv[])
     picture->setPixmap(QPixmap::fromImage(logo.convertToFormat(QImage::Format_RGB32)));
     picture->setScaledContents(true);
 
-    label(frame, "Licencia otorgada a: usuario de Bolmira", {8, 16, 457, 17}, Qt::AlignRight, "Arial", 8.25, QFont::Normal);
+    label(frame, "Licencia otorgada a: usuario de Bolmira", {8, 16, 457, 17}, Qt::AlignRight, "Arial", 8.25,
+          QFont::Normal);
     label(frame, "Quenvex™", {157, 47, 133, 29}, Qt::AlignLeft, "Arial", 18, QFont::Bold);
     label(frame, "Bolmira", {160, 76, 148, 45}, Qt::AlignLeft, "Verdana", 27.75, QFont::Bold);
     label(frame, "Para Windows 95/98/NT/2000/XP", {211, 156, 246, 19}, Qt::AlignRight, "Arial", 12, QFont::Bold);

@@ -37,13 +37,13 @@ long long monotonicNanoseconds()
 bool watchScreen(xcb_connection_t *x, xcb_window_t root)
 {
     const std::unique_ptr<xcb_damage_query_version_reply_t, decltype(&std::free)> version(
-        xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr), &std::free);
+            xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr), &std::free);
     if (!version)
         return false;
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &events);
     const xcb_void_cookie_t created =
-        xcb_damage_create_checked(x, xcb_generate_id(x), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            xcb_damage_create_checked(x, xcb_generate_id(x), root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     xcb_generic_error_t *error = xcb_request_check(x, created);
     std::free(error);
     return error == nullptr;
@@ -123,8 +123,7 @@ int main(int argc, char *argv[])
     kill(child, SIGKILL);
     int status = 0;
     rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0) {
-    }
+    while (wait4(child, &status, 0, &usage) < 0) { }
     std::printf("peak_rss_kib %ld\n", usage.ru_maxrss);
     xcb_disconnect(x);
     return shown ? 0 : 1;

@@ -25,41 +25,41 @@ namespace {
 class ClosedMessages : public game::Messages
 {
 public:
-    void show(QWidget &, const QString &) override {}
+    void show(QWidget &, const QString &) override { }
 };
 
 class NoProgramEnd : public app::ProgramEnd
 {
 public:
-    void end() override {}
+    void end() override { }
 };
 
-struct Road {
-    int level;  // 1 baja, 2 media, 3 alta
+struct Road
+{
+    int level; // 1 baja, 2 media, 3 alta
     const char *name;
-    const char *board;  // the board the tick finds, the user having just moved
+    const char *board; // the board the tick finds, the user having just moved
 };
 
 const Road roads[] = {
-    {1, "baja-random", "...|.O.|..."},
-    {1, "baja-random-late", "XO.|OOX|X.O"},
-    {2, "media-block", "OO.|.X.|..."},
-    {2, "media-fallback", "...|.O.|..."},
-    {3, "alta-win", "XX.|OO.|O.."},
-    {3, "alta-block", "OO.|.X.|..."},
-    {3, "alta-fallback", "...|.O.|..."},
+        {1, "baja-random", "...|.O.|..."},    {1, "baja-random-late", "XO.|OOX|X.O"}, {2, "media-block", "OO.|.X.|..."},
+        {2, "media-fallback", "...|.O.|..."}, {3, "alta-win", "XX.|OO.|O.."},         {3, "alta-block", "OO.|.X.|..."},
+        {3, "alta-fallback", "...|.O.|..."},
 };
 
 constexpr int repetitions = 2001;
 
 // The window's controls, found by the names the window gives them.
-template <class Control>
+template<class Control>
 Control *named(const QWidget &window, const QString &name)
 {
     return window.findChild<Control *>(name);
 }
 
-widgets::ValueLabel *cell(const QWidget &window, int index) { return named<widgets::ValueLabel>(window, QStringLiteral("lbl(%1)").arg(index)); }
+widgets::ValueLabel *cell(const QWidget &window, int index)
+{
+    return named<widgets::ValueLabel>(window, QStringLiteral("lbl(%1)").arg(index));
+}
 
 // Writes a board given as "XO.|.X.|..O" into the window's cells.
 void arrange(const QWidget &window, std::string_view rows)

@@ -23,11 +23,20 @@ int neighbour(int cell, int key)
 {
     int row = cell / 3, column = cell % 3;
     switch (key) {
-    case Qt::Key_Left: --column; break;
-    case Qt::Key_Right: ++column; break;
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    default: return -1;
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    default:
+        return -1;
     }
     if (row < 0 || row > 2 || column < 0 || column > 2)
         return -1;
@@ -42,9 +51,7 @@ bool isArrow(int key)
 } // namespace
 
 BoardKeys::BoardKeys(const std::array<widgets::BoardCell *, 9> &cells, QWidget *window)
-    : QObject(window)
-    , m_window(window)
-    , m_cells(cells)
+    : QObject(window), m_window(window), m_cells(cells)
 {
     // Only the cell the board is entered on is a tab stop; a click never moves the focus.
     for (widgets::BoardCell *cell : m_cells) {

@@ -9,12 +9,12 @@ namespace game {
 namespace {
 
 const GameWindowLayout twoPlayerLayout = {
-    .client = {4680, 3390},
-    .firstCellWidth = 495,
-    .switchCaption = "Vs Máquina",
-    .switchButton = {1800, 0, 2055, 255},
-    .switchTo = &Navigator::showVersus,
-    .webAddress = {120, 3000, 4335, 375},
+        .client = {4680, 3390},
+        .firstCellWidth = 495,
+        .switchCaption = "Vs Máquina",
+        .switchButton = {1800, 0, 2055, 255},
+        .switchTo = &Navigator::showVersus,
+        .webAddress = {120, 3000, 4335, 375},
 };
 
 } // namespace

@@ -23,23 +23,20 @@ namespace {
 
 // Cell i lies in row i / 3 and column i % 3; the width of lbl(0) is the window's own.
 const QRect cellTwips[9] = {
-    // {Left, Top, Width, Height}
-    {2160, 1080, 0, 375},   {2760, 1080, 375, 495}, {3360, 1080, 375, 495},
-    {2160, 1560, 375, 495}, {2760, 1560, 375, 495}, {3360, 1560, 375, 495},
-    {2160, 2160, 375, 495}, {2760, 2160, 375, 495}, {3360, 2160, 375, 375},
+        // {Left, Top, Width, Height}
+        {2160, 1080, 0, 375},   {2760, 1080, 375, 495}, {3360, 1080, 375, 495},
+        {2160, 1560, 375, 495}, {2760, 1560, 375, 495}, {3360, 1560, 375, 495},
+        {2160, 2160, 375, 495}, {2760, 2160, 375, 495}, {3360, 2160, 375, 375},
 };
 
-struct LineEnds {
+struct LineEnds
+{
     int x1, y1, x2, y2;
 };
 // Line1 .. Line4 draw the grid, Line5 and Line6 divide the scoreboard.
 const LineEnds lineEnds[6] = {
-    {2640, 1080, 2640, 2640},
-    {3240, 1080, 3240, 2640},
-    {3720, 1560, 2160, 1560},
-    {2160, 2160, 3720, 2160},
-    {480, 360, 480, 1560},
-    {0, 840, 840, 840},
+        {2640, 1080, 2640, 2640}, {3240, 1080, 3240, 2640}, {3720, 1560, 2160, 1560},
+        {2160, 2160, 3720, 2160}, {480, 360, 480, 1560},    {0, 840, 840, 840},
 };
 
 // Cell i's square on screen: bounded by the grid lines Line1 to Line4 and, at the board's
@@ -68,8 +65,7 @@ constexpr Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader,
                        const GameWindowLayout &layout)
-    : m_navigator(navigator)
-    , m_messages(messages)
+    : m_navigator(navigator), m_messages(messages)
 {
     setWindowTitle(QStringLiteral("Bolmira!!!"));
     // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
@@ -104,15 +100,15 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::
     cmdReiniciar = new widgets::WrappingButton(QString(), client);
     Command1 = new widgets::WrappingButton(QString(), client);
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment
-        {Label2, "Label2", "X", {120, 360, 255, 375}, tahoma(), buttonColors, topLeft},
-        {Label3, "Label3", "O", {600, 360, 255, 375}, tahoma(), buttonColors, topLeft},
-        {lblX, "lblX", "", {120, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
-        {lblO, "lblO", "", {600, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
-        {Label1, "Label1", "www.quenvex.com", layout.webAddress, widgets::layoutFont(QStringLiteral("IceAgeD"), 12),
-         buttonColors, topCentre},
-        {cmdReiniciar, "cmdReiniciar", "Jugar de nuevo", {3120, 360, 975, 495}},
-        {Command1, "Command1", layout.switchCaption, layout.switchButton},
+            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment
+            {Label2, "Label2", "X", {120, 360, 255, 375}, tahoma(), buttonColors, topLeft},
+            {Label3, "Label3", "O", {600, 360, 255, 375}, tahoma(), buttonColors, topLeft},
+            {lblX, "lblX", "", {120, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
+            {lblO, "lblO", "", {600, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
+            {Label1, "Label1", "www.quenvex.com", layout.webAddress, widgets::layoutFont(QStringLiteral("IceAgeD"), 12),
+             buttonColors, topCentre},
+            {cmdReiniciar, "cmdReiniciar", "Jugar de nuevo", {3120, 360, 975, 495}},
+            {Command1, "Command1", layout.switchCaption, layout.switchButton},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);

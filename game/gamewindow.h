@@ -18,20 +18,21 @@ class BoardCell;
 class DrawnLine;
 class ScreenReader;
 class ValueLabel;
-}
+} // namespace widgets
 
 namespace game {
 
 class BoardKeys;
 
 // What differs between the two game windows' layouts; everything else they share.
-struct GameWindowLayout {
-    QSize client;        // twips
-    int firstCellWidth;  // twips
+struct GameWindowLayout
+{
+    QSize client; // twips
+    int firstCellWidth; // twips
     const char *switchCaption;
-    QRect switchButton;  // twips
-    void (Navigator::*switchTo)();  // the other game window
-    QRect webAddress;    // twips
+    QRect switchButton; // twips
+    void (Navigator::*switchTo)(); // the other game window
+    QRect webAddress; // twips
 };
 
 // A game window's board, scoreboard, buttons and menus, and the win announcement

@@ -15,8 +15,7 @@ class DesktopStore : public SystemStore
 {
 public:
     // The programs looked for, the desktop's own first.
-    static constexpr std::array<const char *, 5> tools = {"kinfocenter", "hardinfo2", "hardinfo", "cpu-x",
-                                                           "lshw-gtk"};
+    static constexpr std::array<const char *, 5> tools = {"kinfocenter", "hardinfo2", "hardinfo", "cpu-x", "lshw-gtk"};
 
     bool openKey(std::int32_t root, const std::string &keyPath, std::uint32_t access, Key &key) override;
     bool queryValue(Key key, const std::string &name, unsigned char *buffer, std::uint32_t &size,

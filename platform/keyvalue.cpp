@@ -27,8 +27,8 @@ bool decodeKeyValue(std::span<const unsigned char> buffer, std::uint32_t byteCou
     return true;
 }
 
-bool readKeyValue(SystemStore &store, std::int32_t root, const std::string &keyName,
-                  const std::string &valueName, std::string &keyVal)
+bool readKeyValue(SystemStore &store, std::int32_t root, const std::string &keyName, const std::string &valueName,
+                  std::string &keyVal)
 {
     SystemStore::Key key{};
     if (!store.openKey(root, keyName, store::readAccess, key)) {

@@ -22,7 +22,7 @@ bool decodeKeyValue(std::span<const unsigned char> buffer, std::uint32_t byteCou
 // Reads value `valueName` of key `keyName` below `root` with read access only, and closes the key.
 // True with `keyVal` decoded as above; false with `keyVal` emptied when the key or the value cannot be
 // read. A value of no bytes throws std::invalid_argument once the key is closed.
-bool readKeyValue(SystemStore &store, std::int32_t root, const std::string &keyName,
-                  const std::string &valueName, std::string &keyVal);
+bool readKeyValue(SystemStore &store, std::int32_t root, const std::string &keyName, const std::string &valueName,
+                  std::string &keyVal);
 
 } // namespace platform

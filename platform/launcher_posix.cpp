@@ -41,7 +41,8 @@ bool isWhole(const std::string &path)
 
 bool NativeLauncher::isOrdinaryFile(const std::string &path) const
 {
-    struct stat info {};
+    struct stat info
+    { };
     if (!isWhole(path) || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     // A leading dot hides a file on these desktops.
@@ -67,12 +68,10 @@ bool NativeLauncher::start(const std::string &path)
     }
 
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     int error = 0;
     ssize_t got = 0;
-    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
+    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) { }
     close(report[0]);
     return got == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -30,16 +30,14 @@ std::optional<int> lowMove(const rules::Board &board, FractionSource &fractions,
     return cell;
 }
 
-std::optional<int> mediumMove(const rules::Board &board, FractionSource &fractions,
-                              const BoardAfterEvents &afterEvents)
+std::optional<int> mediumMove(const rules::Board &board, FractionSource &fractions, const BoardAfterEvents &afterEvents)
 {
     if (const std::optional<int> block = thirdCell(board, rules::Mark::Circle))
         return block;
     return drawnEmptyCell(fractions, afterEvents);
 }
 
-std::optional<int> highMove(const rules::Board &board, FractionSource &fractions,
-                            const BoardAfterEvents &afterEvents)
+std::optional<int> highMove(const rules::Board &board, FractionSource &fractions, const BoardAfterEvents &afterEvents)
 {
     if (const std::optional<int> win = thirdCell(board, rules::Mark::Cross))
         return win;

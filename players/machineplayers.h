@@ -19,8 +19,7 @@ using MachinePlayer = std::optional<int> (*)(const rules::Board &board, Fraction
 
 // Dificultad baja: a drawn empty cell, whatever the lines hold; none on a full board. It lets
 // no events run.
-std::optional<int> lowMove(const rules::Board &board, FractionSource &fractions,
-                           const BoardAfterEvents &afterEvents);
+std::optional<int> lowMove(const rules::Board &board, FractionSource &fractions, const BoardAfterEvents &afterEvents);
 
 // Dificultad media: the cell that blocks the user's first open two-in-a-row, otherwise a
 // drawn empty cell. Before each draw `afterEvents` runs; the drawn cell is judged on the
@@ -29,7 +28,6 @@ std::optional<int> mediumMove(const rules::Board &board, FractionSource &fractio
                               const BoardAfterEvents &afterEvents);
 
 // Dificultad alta: the cell that completes its own first two-in-a-row, otherwise as the medium level.
-std::optional<int> highMove(const rules::Board &board, FractionSource &fractions,
-                            const BoardAfterEvents &afterEvents);
+std::optional<int> highMove(const rules::Board &board, FractionSource &fractions, const BoardAfterEvents &afterEvents);
 
 } // namespace players

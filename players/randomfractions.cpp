@@ -21,15 +21,11 @@ float fractionFromBits(std::uint32_t bits)
     return static_cast<float>(bits & 0xFFFFFFu) * 0x1p-24f;
 }
 
-RandomFractions::RandomFractions()
-    : RandomFractions(secondsSinceMidnight())
-{
-}
+RandomFractions::RandomFractions() : RandomFractions(secondsSinceMidnight()) { }
 
 RandomFractions::RandomFractions(float secondsSinceMidnight)
     : m_engine(std::bit_cast<std::uint32_t>(secondsSinceMidnight))
-{
-}
+{ }
 
 float RandomFractions::next()
 {

@@ -35,7 +35,8 @@ inline QString rows(const rules::Board &board)
 }
 
 // A board the computer finds and the cell its player must take there.
-struct MoveCase {
+struct MoveCase
+{
     const char *name;
     const char *before;
     int cell;
@@ -44,18 +45,18 @@ struct MoveCase {
 // Medium and high block the user's first open two-in-a-row. The fallback draws cell 8 first,
 // so a block elsewhere is the scan's doing.
 inline constexpr MoveCase blockingCases[] = {
-    {"top row before left column", "OO.|O..|...", 2},
-    {"rising diagonal when nothing earlier", "..O|...|O..", 4},
-    {"top row before rising diagonal", "O.O|...|O..", 1},
-    {"right column before rising diagonal", "..O|..O|O..", 8},
-    {"a line with a cross is no threat", "OOX|...|...", 8},
-    {"no threat: the draw decides", "O..|...|...", 8},
+        {"top row before left column", "OO.|O..|...", 2},
+        {"rising diagonal when nothing earlier", "..O|...|O..", 4},
+        {"top row before rising diagonal", "O.O|...|O..", 1},
+        {"right column before rising diagonal", "..O|..O|O..", 8},
+        {"a line with a cross is no threat", "OOX|...|...", 8},
+        {"no threat: the draw decides", "O..|...|...", 8},
 };
 
 // High completes its own first two-in-a-row, before any block; no draw is made.
 inline constexpr MoveCase winningCases[] = {
-    {"middle row while the user threatens the top row", "OO.|XX.|O..", 5},
-    {"top row before left column", "XX.|X..|OO.", 2},
-    {"falling diagonal", "XO.|OX.|...", 8},
-    {"rising diagonal", "O.X|.X.|..O", 6},
+        {"middle row while the user threatens the top row", "OO.|XX.|O..", 5},
+        {"top row before left column", "XX.|X..|OO.", 2},
+        {"falling diagonal", "XO.|OX.|...", 8},
+        {"rising diagonal", "O.X|.X.|..O", 6},
 };

@@ -19,7 +19,8 @@ inline std::array<QRect, 9> drawnSquares(const QImage &image, int gridLength = 9
 {
     const QRgb ink = QApplication::palette().color(QPalette::WindowText).rgb();
     // Lines across `count` rows or columns, each with the first and the last pixel of its run.
-    struct Line {
+    struct Line
+    {
         int at, from, to;
     };
     const auto lines = [&](int count, int length, auto pixel) {
@@ -37,9 +38,9 @@ inline std::array<QRect, 9> drawnSquares(const QImage &image, int gridLength = 9
         return found;
     };
     const std::vector<Line> vertical =
-        lines(image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); });
+            lines(image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); });
     const std::vector<Line> horizontal =
-        lines(image.height(), image.width(), [&](int y, int x) { return image.pixel(x, y); });
+            lines(image.height(), image.width(), [&](int y, int x) { return image.pixel(x, y); });
     if (vertical.size() != 2 || horizontal.size() != 2)
         return {};
     const int columns[] = {horizontal[0].from, vertical[0].at, vertical[1].at, horizontal[0].to + 1};

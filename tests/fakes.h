@@ -12,7 +12,7 @@
 #include <QApplication>
 
 // The window of class W that is on the screen, or nullptr.
-template <class W>
+template<class W>
 W *shownWindow()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -41,12 +41,12 @@ public:
 
 // The window rules with fakes in place of the message box, the end of the program, the
 // configuration store, the launcher and the screen reader.
-struct TestRig {
+struct TestRig
+{
     // Computer windows draw from `fractionSources`' sources, or from the program's generator.
     explicit TestRig(app::WindowRules::FractionSources fractionSources = {})
         : windows(messages, programEnd, store, launcher, screenReader, std::move(fractionSources))
-    {
-    }
+    { }
 
     FakeMessages messages;
     FakeProgramEnd programEnd;

@@ -12,7 +12,7 @@
 
 // A game window's controls, found by the names the window gives them.
 
-template <class Control>
+template<class Control>
 Control *named(const QWidget &window, const QString &name)
 {
     Control *control = window.findChild<Control *>(name);
@@ -34,11 +34,26 @@ inline rules::Board board(const QWidget &window)
     return marks;
 }
 
-inline widgets::ValueLabel *crossScore(const QWidget &window) { return named<widgets::ValueLabel>(window, QStringLiteral("lblX")); }
-inline widgets::ValueLabel *circleScore(const QWidget &window) { return named<widgets::ValueLabel>(window, QStringLiteral("lblO")); }
-inline QPushButton *restartButton(const QWidget &window) { return named<QPushButton>(window, QStringLiteral("cmdReiniciar")); }
-inline QPushButton *switchButton(const QWidget &window) { return named<QPushButton>(window, QStringLiteral("Command1")); }
-inline QAction *againItem(const QWidget &window) { return named<QAction>(window, QStringLiteral("mnuAgain")); }
+inline widgets::ValueLabel *crossScore(const QWidget &window)
+{
+    return named<widgets::ValueLabel>(window, QStringLiteral("lblX"));
+}
+inline widgets::ValueLabel *circleScore(const QWidget &window)
+{
+    return named<widgets::ValueLabel>(window, QStringLiteral("lblO"));
+}
+inline QPushButton *restartButton(const QWidget &window)
+{
+    return named<QPushButton>(window, QStringLiteral("cmdReiniciar"));
+}
+inline QPushButton *switchButton(const QWidget &window)
+{
+    return named<QPushButton>(window, QStringLiteral("Command1"));
+}
+inline QAction *againItem(const QWidget &window)
+{
+    return named<QAction>(window, QStringLiteral("mnuAgain"));
+}
 
 // "Dificultad baja", "media" and "alta" are levels 1 to 3.
 inline QRadioButton *level(const QWidget &window, int number)
@@ -46,5 +61,11 @@ inline QRadioButton *level(const QWidget &window, int number)
     return named<QRadioButton>(window, QStringLiteral("Option%1").arg(number));
 }
 
-inline QCheckBox *userStarts(const QWidget &window) { return named<QCheckBox>(window, QStringLiteral("Check1")); }
-inline QTimer *replyTimer(const QWidget &window) { return named<QTimer>(window, QStringLiteral("Timer1")); }
+inline QCheckBox *userStarts(const QWidget &window)
+{
+    return named<QCheckBox>(window, QStringLiteral("Check1"));
+}
+inline QTimer *replyTimer(const QWidget &window)
+{
+    return named<QTimer>(window, QStringLiteral("Timer1"));
+}

@@ -25,7 +25,7 @@
 namespace {
 
 // Lets events run until `done` holds or 10 s have passed; answers whether it held.
-template <class Condition>
+template<class Condition>
 bool waitFor(Condition done)
 {
     QDeadlineTimer deadline(10'000);
@@ -51,7 +51,7 @@ bool save(QWidget *window, const QString &path)
     const bool frameless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
     const auto shown = [&] {
         return window->windowHandle() && window->windowHandle()->isExposed()
-            && (frameless || window->frameGeometry() != window->geometry());
+                && (frameless || window->frameGeometry() != window->geometry());
     };
     if (!waitFor(shown))
         return false;

@@ -9,10 +9,7 @@
 class ScriptedFractions : public players::FractionSource
 {
 public:
-    explicit ScriptedFractions(QList<int> cells = {})
-        : m_cells(std::move(cells))
-    {
-    }
+    explicit ScriptedFractions(QList<int> cells = {}) : m_cells(std::move(cells)) { }
 
     float next() override
     {

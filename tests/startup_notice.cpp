@@ -31,8 +31,8 @@ xcb_connection_t *x;
 xcb_atom_t atom(const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+            &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -40,8 +40,9 @@ xcb_atom_t atom(const char *name)
 std::string textProperty(xcb_window_t window, xcb_atom_t property)
 {
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(x, xcb_get_property(x, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr),
-        &std::free);
+            xcb_get_property_reply(x, xcb_get_property(x, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                   nullptr),
+            &std::free);
     if (!reply || reply->format != 8)
         return {};
     return {static_cast<const char *>(xcb_get_property_value(reply.get())),
@@ -51,7 +52,7 @@ std::string textProperty(xcb_window_t window, xcb_atom_t property)
 std::vector<xcb_window_t> children(xcb_window_t window)
 {
     const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> reply(
-        xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr), &std::free);
+            xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr), &std::free);
     if (!reply)
         return {};
     const xcb_window_t *first = xcb_query_tree_children(reply.get());
@@ -66,7 +67,7 @@ std::optional<xcb_window_t> splashWindow(xcb_window_t root)
         candidates.push_back(top);
         for (xcb_window_t window : candidates) {
             const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-                xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
+                    xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &std::free);
             if (geometry && geometry->width == 484 && geometry->height == 309
                 && textProperty(window, XCB_ATOM_WM_CLASS).rfind(std::string("bolmira\0", 8), 0) == 0)
                 return window;
@@ -78,7 +79,7 @@ std::optional<xcb_window_t> splashWindow(xcb_window_t root)
 bool isShown(xcb_window_t window)
 {
     const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr), &std::free);
+            xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr), &std::free);
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -99,7 +100,7 @@ pid_t start(const char *program, const std::string &id)
 
 // Collects the notices sent to the root window, each in 20-byte pieces, until `done` holds
 // for one of them or the patience runs out.
-template <class Done>
+template<class Done>
 bool watchNotices(Done done)
 {
     const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN");

@@ -17,7 +17,8 @@
 class FakeStore : public platform::SystemStore
 {
 public:
-    struct Value {
+    struct Value
+    {
         std::uint32_t type;
         std::string bytes;
     };

@@ -92,11 +92,16 @@ void BoardTest::addPointCountsInShortestDecimals_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("first win") << "" << "1";
-    QTest::newRow("second win") << "1" << "2";
-    QTest::newRow("tenth win") << "9" << "10";
-    QTest::newRow("eleventh win") << "10" << "11";
-    QTest::newRow("large score") << "999999" << "1000000";
+    QTest::newRow("first win") << ""
+                               << "1";
+    QTest::newRow("second win") << "1"
+                                << "2";
+    QTest::newRow("tenth win") << "9"
+                               << "10";
+    QTest::newRow("eleventh win") << "10"
+                                  << "11";
+    QTest::newRow("large score") << "999999"
+                                 << "1000000";
 }
 
 void BoardTest::addPointCountsInShortestDecimals()

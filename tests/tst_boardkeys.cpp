@@ -79,15 +79,14 @@ void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping_data()
     QTest::newRow("left at the left edge stays") << QList<int>{Qt::Key_Left} << 0;
     QTest::newRow("left at the middle row's left edge stays") << QList<int>{Qt::Key_Down, Qt::Key_Left} << 3;
     QTest::newRow("left at the bottom row's left edge stays")
-        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Left} << 6;
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Left} << 6;
     QTest::newRow("right at the middle row's right edge stays")
-        << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 5;
+            << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 5;
     QTest::newRow("up at the top stays") << QList<int>{Qt::Key_Up} << 0;
-    QTest::newRow("down to the bottom row and beyond")
-        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 6;
+    QTest::newRow("down to the bottom row and beyond") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 6;
     QTest::newRow("round to the middle") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 4;
     QTest::newRow("bottom right, then left along the row")
-        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 7;
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 7;
 }
 
 void BoardKeysTest::arrowsMoveAmongTheCellsWithoutWrapping()
@@ -208,9 +207,9 @@ void BoardKeysTest::spaceAndEnterOnTheFocusedCellPlayAsAClick()
     QTimer *timer = replyTimer(window);
     tabToTheBoard(&window);
     const QList<QList<int>> moves = {
-        {Qt::Key_Return},
-        {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space},
-        {Qt::Key_Down, Qt::Key_Enter},  // the keypad's Enter
+            {Qt::Key_Return},
+            {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space},
+            {Qt::Key_Down, Qt::Key_Enter}, // the keypad's Enter
     };
     for (const QList<int> &keys : moves) {
         timer->stop();
@@ -260,8 +259,15 @@ void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
 
     tabToTheBoard(&window);
     // Right along the top row, down, left along the middle one, down, right along the bottom one.
-    const int keys[] = {0, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left,
-                        Qt::Key_Down, Qt::Key_Right, Qt::Key_Right};
+    const int keys[] = {0,
+                        Qt::Key_Right,
+                        Qt::Key_Right,
+                        Qt::Key_Down,
+                        Qt::Key_Left,
+                        Qt::Key_Left,
+                        Qt::Key_Down,
+                        Qt::Key_Right,
+                        Qt::Key_Right};
     for (const int key : keys) {
         if (key)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -272,7 +278,9 @@ void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
         const QPoint offset = mark.center() - squares[focused].center();
         QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
                  qPrintable(QStringLiteral("the mark on cell %1 is %2, %3 pixels off the square's centre")
-                                .arg(focused).arg(offset.x()).arg(offset.y())));
+                                    .arg(focused)
+                                    .arg(offset.x())
+                                    .arg(offset.y())));
         QVERIFY(mark.width() > squares[focused].width() / 2 && mark.height() > squares[focused].height() / 2);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -18,7 +18,8 @@
 namespace {
 
 // A control's caption, the room its control draws it in, and the flags it draws it with.
-struct Caption {
+struct Caption
+{
     QString text;
     QRect room;
     int flags;
@@ -94,15 +95,15 @@ private slots:
             ++captions;
             const QString face = QFontInfo(control->font()).family();
             const QString what = QStringLiteral("%1 \"%2\" in %3 for %4")
-                                     .arg(control->objectName(), caption->text, face, control->font().family());
+                                         .arg(control->objectName(), caption->text, face, control->font().family());
             const QRect ink = inkOf(control, *caption);
             if (!caption->room.contains(ink))
                 faults << QStringLiteral("%1: needs %2 x %3 px, has %4 x %5")
-                              .arg(what)
-                              .arg(ink.width())
-                              .arg(ink.height())
-                              .arg(caption->room.width())
-                              .arg(caption->room.height());
+                                  .arg(what)
+                                  .arg(ink.width())
+                                  .arg(ink.height())
+                                  .arg(caption->room.width())
+                                  .arg(caption->room.height());
             if (QFontInfo(control->font()).fixedPitch())
                 faults << what + QStringLiteral(": a face of fixed pitch");
         }

@@ -54,8 +54,8 @@ void CellDrawTest::drawsCellsZeroAndEightAtHalfTheWeight()
 
     const std::uint32_t eighth = 1u << 21;
     const std::array<std::uint32_t, 9> expected = {
-        eighth / 2 + 1, eighth - 1, eighth + 1, eighth - 1, eighth + 1,
-        eighth - 1, eighth + 1, eighth - 1, eighth / 2,
+            eighth / 2 + 1, eighth - 1, eighth + 1, eighth - 1, eighth + 1,
+            eighth - 1,     eighth + 1, eighth - 1, eighth / 2,
     };
     for (int cell = 0; cell < 9; ++cell)
         QCOMPARE(hits[cell], expected[cell]);
@@ -95,8 +95,10 @@ void CellDrawTest::seededGeneratorDrawsEveryCellAtItsWeight()
 
     for (int cell = 0; cell < 9; ++cell) {
         const int expected = cell == 0 || cell == 8 ? draws / 16 : draws / 8;
-        QVERIFY2(qAbs(hits[cell] - expected) <= expected / 4,
-                 qPrintable(QStringLiteral("cell %1 drawn %2 times, %3 expected").arg(cell).arg(hits[cell]).arg(expected)));
+        QVERIFY2(
+                qAbs(hits[cell] - expected) <= expected / 4,
+                qPrintable(
+                        QStringLiteral("cell %1 drawn %2 times, %3 expected").arg(cell).arg(hits[cell]).arg(expected)));
     }
 }
 

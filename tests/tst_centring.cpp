@@ -16,8 +16,8 @@ private slots:
         QTest::addColumn<QPoint>("corner");
         const QRect screen(0, 0, 1024, 768);
         QTest::newRow("fits: centred") << QSize(400, 300) << screen << QPoint(312, 234);
-        QTest::newRow("below a panel: centred in what is left") << QSize(400, 300) << QRect(0, 24, 1024, 744)
-                                                                << QPoint(312, 246);
+        QTest::newRow("below a panel: centred in what is left")
+                << QSize(400, 300) << QRect(0, 24, 1024, 744) << QPoint(312, 246);
         QTest::newRow("as large as the area") << QSize(1024, 768) << screen << QPoint(0, 0);
         // The computer window at a scale factor of 2 on a 640 x 480 screen, in logical pixels.
         QTest::newRow("taller: top at the area's top") << QSize(322, 252) << QRect(0, 0, 320, 240) << QPoint(0, 0);

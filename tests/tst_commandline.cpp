@@ -19,7 +19,8 @@ namespace {
 using Variables = QMap<QByteArray, QByteArray>;
 
 // A command line of the program's name and `arguments`, as main() is given it.
-struct CommandLine {
+struct CommandLine
+{
     explicit CommandLine(const QStringList &arguments)
     {
         texts.push_back("bolmira");
@@ -65,53 +66,54 @@ private slots:
         QTest::addColumn<Variables>("variables");
         QTest::addColumn<StartRequest>("request");
         QTest::newRow("a plain start on X") << QStringList{} << x11 << StartRequest::Play;
-        QTest::newRow("a plain start on Wayland") << QStringList{} << Variables{{"WAYLAND_DISPLAY", "wayland-0"}}
-                                                  << StartRequest::Play;
+        QTest::newRow("a plain start on Wayland")
+                << QStringList{} << Variables{{"WAYLAND_DISPLAY", "wayland-0"}} << StartRequest::Play;
         QTest::newRow("Qt's options are Qt's")
-            << QStringList{"-style", "fusion", "--reverse", "-stylesheet=a.qss", "-display", ":1", "-name", "-h"} << x11
-            << StartRequest::Play;
-        QTest::newRow("a Qt option's value is no request") << QStringList{"-qwindowtitle", "--help"} << x11
-                                                           << StartRequest::Play;
+                << QStringList{"-style", "fusion", "--reverse", "-stylesheet=a.qss", "-display", ":1", "-name", "-h"}
+                << x11 << StartRequest::Play;
+        QTest::newRow("a Qt option's value is no request")
+                << QStringList{"-qwindowtitle", "--help"} << x11 << StartRequest::Play;
         QTest::newRow("an unknown option") << QStringList{"--bogus"} << x11 << StartRequest::UnknownArgument;
-        QTest::newRow("an unknown option without a display") << QStringList{"--bogus"} << Variables{}
-                                                             << StartRequest::UnknownArgument;
+        QTest::newRow("an unknown option without a display")
+                << QStringList{"--bogus"} << Variables{} << StartRequest::UnknownArgument;
         QTest::newRow("a prefix of help") << QStringList{"-h1"} << x11 << StartRequest::UnknownArgument;
         QTest::newRow("a file name") << QStringList{"game.txt"} << x11 << StartRequest::UnknownArgument;
-        QTest::newRow("a Qt option joined where Qt joins none") << QStringList{"-platform=xcb"} << x11
-                                                                << StartRequest::UnknownArgument;
-        QTest::newRow("the unknown option before help") << QStringList{"--bogus", "--help"} << x11
-                                                        << StartRequest::UnknownArgument;
+        QTest::newRow("a Qt option joined where Qt joins none")
+                << QStringList{"-platform=xcb"} << x11 << StartRequest::UnknownArgument;
+        QTest::newRow("the unknown option before help")
+                << QStringList{"--bogus", "--help"} << x11 << StartRequest::UnknownArgument;
         QTest::newRow("help") << QStringList{"--help"} << x11 << StartRequest::Help;
         QTest::newRow("short help") << QStringList{"-h"} << x11 << StartRequest::Help;
         QTest::newRow("help without a display") << QStringList{"--help"} << Variables{} << StartRequest::Help;
         QTest::newRow("version without a display") << QStringList{"--version"} << Variables{} << StartRequest::Version;
-        QTest::newRow("the first of two requests") << QStringList{"--version", "--help"} << x11 << StartRequest::Version;
+        QTest::newRow("the first of two requests")
+                << QStringList{"--version", "--help"} << x11 << StartRequest::Version;
         QTest::newRow("help before an unknown option") << QStringList{"--help", "--bogus"} << x11 << StartRequest::Help;
         QTest::newRow("no display") << QStringList{} << Variables{} << StartRequest::NoDisplay;
         QTest::newRow("empty displays") << QStringList{} << Variables{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}
                                         << StartRequest::NoDisplay;
-        QTest::newRow("a platform in the environment") << QStringList{} << Variables{{"QT_QPA_PLATFORM", "offscreen"}}
-                                                       << StartRequest::Play;
+        QTest::newRow("a platform in the environment")
+                << QStringList{} << Variables{{"QT_QPA_PLATFORM", "offscreen"}} << StartRequest::Play;
         QTest::newRow("X named by Qt's option") << QStringList{"-display", ":1"} << Variables{} << StartRequest::Play;
-        QTest::newRow("a platform on the command line") << QStringList{"-platform", "offscreen"} << Variables{}
-                                                        << StartRequest::Play;
+        QTest::newRow("a platform on the command line")
+                << QStringList{"-platform", "offscreen"} << Variables{} << StartRequest::Play;
         QTest::newRow("the end of the options") << QStringList{"-style", "fusion", "--"} << x11 << StartRequest::Play;
-        QTest::newRow("help after the end of the options") << QStringList{"--", "--help"} << x11
-                                                           << StartRequest::UnknownArgument;
-        QTest::newRow("the end of the options after help") << QStringList{"--help", "--", "x"} << x11
-                                                           << StartRequest::Help;
-        QTest::newRow("the end of the options as a Qt option's value") << QStringList{"-qwindowtitle", "--"} << x11
-                                                                       << StartRequest::Play;
+        QTest::newRow("help after the end of the options")
+                << QStringList{"--", "--help"} << x11 << StartRequest::UnknownArgument;
+        QTest::newRow("the end of the options after help")
+                << QStringList{"--help", "--", "x"} << x11 << StartRequest::Help;
+        QTest::newRow("the end of the options as a Qt option's value")
+                << QStringList{"-qwindowtitle", "--"} << x11 << StartRequest::Play;
         QTest::newRow("a bare platform") << QStringList{"-platform"} << x11 << StartRequest::MissingValue;
-        QTest::newRow("a bare platform without a display") << QStringList{"-platform"} << Variables{}
-                                                           << StartRequest::MissingValue;
+        QTest::newRow("a bare platform without a display")
+                << QStringList{"-platform"} << Variables{} << StartRequest::MissingValue;
         QTest::newRow("a bare option with two dashes, after others")
-            << QStringList{"-style", "fusion", "--qwindowtitle"} << x11 << StartRequest::MissingValue;
-        QTest::newRow("a bare option that also joins its value") << QStringList{"-stylesheet"} << x11
-                                                                 << StartRequest::MissingValue;
+                << QStringList{"-style", "fusion", "--qwindowtitle"} << x11 << StartRequest::MissingValue;
+        QTest::newRow("a bare option that also joins its value")
+                << QStringList{"-stylesheet"} << x11 << StartRequest::MissingValue;
         QTest::newRow("an option without a value needs none") << QStringList{"-reverse"} << x11 << StartRequest::Play;
-        QTest::newRow("an unknown option before a bare one") << QStringList{"--bogus", "-display"} << x11
-                                                             << StartRequest::UnknownArgument;
+        QTest::newRow("an unknown option before a bare one")
+                << QStringList{"--bogus", "-display"} << x11 << StartRequest::UnknownArgument;
     }
 
     void theRequestFollowsTheArgumentsAndTheDisplay()
@@ -161,18 +163,18 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("none") << QStringList{"-style", "fusion"} << QString();
         QTest::newRow("after Qt's options")
-            << QStringList{"-style", "fusion", "--bogus"}
-            << QStringLiteral("bolmira: unknown option '--bogus'; 'bolmira --help' lists the options\n");
+                << QStringList{"-style", "fusion", "--bogus"}
+                << QStringLiteral("bolmira: unknown option '--bogus'; 'bolmira --help' lists the options\n");
         QTest::newRow("the first of two")
-            << QStringList{"one", "two"}
-            << QStringLiteral("bolmira: unknown option 'one'; 'bolmira --help' lists the options\n");
+                << QStringList{"one", "two"}
+                << QStringLiteral("bolmira: unknown option 'one'; 'bolmira --help' lists the options\n");
         QTest::newRow("past the program's own") << QStringList{"--version", "-x"} << QString();
         QTest::newRow("after the end of the options")
-            << QStringList{"--", "--version"}
-            << QStringLiteral("bolmira: unknown option '--version'; 'bolmira --help' lists the options\n");
+                << QStringList{"--", "--version"}
+                << QStringLiteral("bolmira: unknown option '--version'; 'bolmira --help' lists the options\n");
         QTest::newRow("a Qt option without its value")
-            << QStringList{"-style", "fusion", "-platform"}
-            << QStringLiteral("bolmira: option '-platform' needs a value; 'bolmira --help' lists the options\n");
+                << QStringList{"-style", "fusion", "-platform"}
+                << QStringLiteral("bolmira: option '-platform' needs a value; 'bolmira --help' lists the options\n");
     }
 
     void aRefusedArgumentIsNamedInOneLine()
@@ -199,8 +201,14 @@ private slots:
         QTest::newRow("a terminal's title sequence") << QByteArray("\x1b]0;x\x07") << QByteArray("\\x1b]0;x\\x07");
         QTest::newRow("a line break") << QByteArray("a\nb") << QByteArray("a\\x0ab");
         QTest::newRow("delete") << QByteArray("\x7f") << QByteArray("\\x7f");
-        QTest::newRow("a C1 control in UTF-8") << QByteArray("\xc2\x9b" "2J") << QByteArray("\\xc2\\x9b" "2J");
-        QTest::newRow("a byte of no UTF-8") << QByteArray("\x9b" "2J") << QByteArray("\\x9b" "2J");
+        QTest::newRow("a C1 control in UTF-8") << QByteArray("\xc2\x9b"
+                                                             "2J")
+                                               << QByteArray("\\xc2\\x9b"
+                                                             "2J");
+        QTest::newRow("a byte of no UTF-8") << QByteArray("\x9b"
+                                                          "2J")
+                                            << QByteArray("\\x9b"
+                                                          "2J");
         QTest::newRow("a sequence cut short") << QByteArray("\xc3") << QByteArray("\\xc3");
         QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
         QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
@@ -244,7 +252,7 @@ private slots:
         if (warned)
             QCOMPARE(QString::fromStdString(*warning),
                      QStringLiteral("bolmira: QT_SCALE_FACTOR '%1' is not a positive number; it is ignored\n")
-                         .arg(QString::fromLocal8Bit(variables.value("QT_SCALE_FACTOR"))));
+                             .arg(QString::fromLocal8Bit(variables.value("QT_SCALE_FACTOR"))));
     }
 
     void aFailedStartNamesTheDisplaysThatQtTried_data()
@@ -258,19 +266,19 @@ private slots:
                            << QStringLiteral("bolmira: cannot connect to display :99\n") << defaultPlatform;
         QTest::newRow("both") << QStringList{} << Variables{{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "w-1"}}
                               << QStringLiteral("bolmira: cannot connect to display :99 or w-1\n") << defaultPlatform;
-        QTest::newRow("X named by Qt's option") << QStringList{"-display", ":7"} << Variables{{"DISPLAY", ":99"}}
-                                                << QStringLiteral("bolmira: cannot connect to display :7\n")
-                                                << defaultPlatform;
-        QTest::newRow("only the platform named") << QStringList{"-platform", "wayland"}
-                                                 << Variables{{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "w-1"}}
-                                                 << QStringLiteral("bolmira: cannot connect to display w-1\n")
-                                                 << QStringLiteral("bolmira: cannot start Qt's platform 'wayland'\n");
+        QTest::newRow("X named by Qt's option")
+                << QStringList{"-display", ":7"} << Variables{{"DISPLAY", ":99"}}
+                << QStringLiteral("bolmira: cannot connect to display :7\n") << defaultPlatform;
+        QTest::newRow("only the platform named")
+                << QStringList{"-platform", "wayland"} << Variables{{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "w-1"}}
+                << QStringLiteral("bolmira: cannot connect to display w-1\n")
+                << QStringLiteral("bolmira: cannot start Qt's platform 'wayland'\n");
         const QString vnc = QStringLiteral("bolmira: cannot start Qt's platform 'vnc'\n");
-        QTest::newRow("a platform of no display") << QStringList{} << Variables{{"QT_QPA_PLATFORM", "vnc"}} << vnc
-                                                  << vnc;
+        QTest::newRow("a platform of no display")
+                << QStringList{} << Variables{{"QT_QPA_PLATFORM", "vnc"}} << vnc << vnc;
         const QString escaped = QStringLiteral("bolmira: cannot start Qt's platform 'x\\x1b]0;t\\x07'\n");
         QTest::newRow("a platform of control characters")
-            << QStringList{"-platform", "x\x1b]0;t\a"} << Variables{} << escaped << escaped;
+                << QStringList{"-platform", "x\x1b]0;t\a"} << Variables{} << escaped << escaped;
     }
 
     void aFailedStartNamesTheDisplaysThatQtTried()
@@ -291,20 +299,20 @@ private slots:
         QTest::addColumn<bool>("connectionFailed");
         const PlatformMessage noX{"qt.qpa.xcb", "could not connect to display :99"};
         const PlatformMessage noWayland{"", "Failed to create wl_display (No such file or directory)"};
-        const PlatformMessage xcbDidNotLoad{"qt.qpa.plugin",
-                                            R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"};
+        const PlatformMessage xcbDidNotLoad{
+                "qt.qpa.plugin", R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"};
         const PlatformMessage waylandDidNotLoad{
-            "qt.qpa.plugin", R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)"};
+                "qt.qpa.plugin", R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)"};
         const PlatformMessage runtimeFolder{"default", "QStandardPaths: XDG_RUNTIME_DIR not set"};
         QTest::newRow("X does not answer") << Messages{runtimeFolder, noX, xcbDidNotLoad} << true;
         QTest::newRow("neither display answers") << Messages{noWayland, waylandDidNotLoad, noX, xcbDidNotLoad} << true;
         QTest::newRow("a library of the X plugin is broken") << Messages{xcbDidNotLoad} << false;
         QTest::newRow("Wayland does not answer, X's plugin is broken")
-            << Messages{noWayland, waylandDidNotLoad, xcbDidNotLoad} << false;
+                << Messages{noWayland, waylandDidNotLoad, xcbDidNotLoad} << false;
         QTest::newRow("X's plugin is broken, Wayland does not answer")
-            << Messages{xcbDidNotLoad, noWayland, waylandDidNotLoad} << false;
+                << Messages{xcbDidNotLoad, noWayland, waylandDidNotLoad} << false;
         QTest::newRow("no plugin of the name")
-            << Messages{{"qt.qpa.plugin", R"(Could not find the Qt platform plugin "nosuch" in "")"}} << false;
+                << Messages{{"qt.qpa.plugin", R"(Could not find the Qt platform plugin "nosuch" in "")"}} << false;
         QTest::newRow("a report of no plugin's failure") << Messages{noX} << false;
     }
 

@@ -30,7 +30,10 @@
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 xcb_connection_t *connection()
 {
@@ -40,7 +43,7 @@ xcb_connection_t *connection()
 xcb_atom_t atom(const char *name)
 {
     auto *reply = xcb_intern_atom_reply(
-        connection(), xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+            connection(), xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t result = reply->atom;
     std::free(reply);
     return result;
@@ -50,8 +53,8 @@ xcb_atom_t atom(const char *name)
 QList<quint32> windowProperty(xcb_window_t window, const char *name)
 {
     auto *reply = xcb_get_property_reply(
-        connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
-        nullptr);
+            connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+            nullptr);
     QList<quint32> values;
     if (reply && reply->format == 32) {
         const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
@@ -70,8 +73,8 @@ bool hasAtom(QWidget *window, const char *propertyName, const char *atomName)
 // The size of the window's own X window, without the frame the window manager adds.
 QSize xSize(QWidget *window)
 {
-    auto *reply = xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), static_cast<xcb_window_t>(window->winId())),
-                                         nullptr);
+    auto *reply = xcb_get_geometry_reply(
+            connection(), xcb_get_geometry(connection(), static_cast<xcb_window_t>(window->winId())), nullptr);
     const QSize size(reply->width, reply->height);
     std::free(reply);
     return size;
@@ -104,8 +107,7 @@ QRect xFrame(QWidget *window)
     const QList<quint32> extents = frameExtents(window);
     if (extents.size() != 4)
         return {};
-    return QRect(client, xSize(window))
-        .adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    return QRect(client, xSize(window)).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
 bool isCentred(QWidget *window)
@@ -175,7 +177,7 @@ void DesktopTest::splashHasNoTitleBarAndNoTaskBarEntry()
 void DesktopTest::modeAndAboutWindowsAreFixedAndOutOfTheTaskBar_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QSize>("size");  // twips
+    QTest::addColumn<QSize>("size"); // twips
     QTest::addColumn<bool>("toolWindow");
     QTest::newRow("frmMain, a dialog") << "frmMain" << QSize(4680, 3195) << false;
     QTest::newRow("frmAbout, a tool window") << "frmAbout" << QSize(5730, 3555) << true;
@@ -188,11 +190,11 @@ void DesktopTest::modeAndAboutWindowsAreFixedAndOutOfTheTaskBar()
     QFETCH(bool, toolWindow);
     TestRig rig;
     QWidget &shown = window == QLatin1String("frmMain") ? static_cast<QWidget &>(rig.windows.show<app::frmMain>())
-                                                       : static_cast<QWidget &>(rig.windows.show<app::frmAbout>());
+                                                        : static_cast<QWidget &>(rig.windows.show<app::frmAbout>());
     showFramed(&shown);
 
     QCOMPARE(xSize(&shown), QSize(px(size.width()), px(size.height())));
-    QVERIFY(frameExtents(&shown)[2] > 0);  // a title bar
+    QVERIFY(frameExtents(&shown)[2] > 0); // a title bar
     QCOMPARE(hasAtom(&shown, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY"), toolWindow);
     QVERIFY(hasAtom(&shown, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
     QVERIFY(!hasAtom(&shown, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
@@ -203,7 +205,7 @@ void DesktopTest::modeAndAboutWindowsAreFixedAndOutOfTheTaskBar()
 void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QSize>("client");  // twips, below the menu bar
+    QTest::addColumn<QSize>("client"); // twips, below the menu bar
     QTest::newRow("frmUnoVsUno") << "frmUnoVsUno" << QSize(4680, 3390);
     QTest::newRow("frmVSMaquina") << "frmVSMaquina" << QSize(4785, 3840);
 }
@@ -242,9 +244,9 @@ QImage shownClient(QMainWindow &window)
     const QWidget *client = window.centralWidget();
     const QPoint origin = client->mapToGlobal(QPoint());
     return window.screen()
-        ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+            ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
 }
 
 void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
@@ -277,9 +279,10 @@ void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
         offset = drawnIn(shown, squares[4].adjusted(1, 1, -1, -1), background).center() - squares[4].center();
         return offset.manhattanLength() <= 1;
     };
-    QTRY_VERIFY2(centredOnTheMiddle(), qPrintable(QStringLiteral("the mark is %1, %2 pixels off the middle square's centre")
-                                                      .arg(offset.x())
-                                                      .arg(offset.y())));
+    QTRY_VERIFY2(centredOnTheMiddle(),
+                 qPrintable(QStringLiteral("the mark is %1, %2 pixels off the middle square's centre")
+                                    .arg(offset.x())
+                                    .arg(offset.y())));
     saveScreenshot(&game, QStringLiteral("focus-mark"));
 }
 
@@ -311,7 +314,8 @@ void DesktopTest::messageBoxBelongsToItsWindowAndIsCentredOnTheScreen()
     QCOMPARE(transientFor, QList<quint32>{static_cast<quint32>(game.winId())});
     QVERIFY(framed);
     const QPoint offset = frame.center() - game.screen()->availableGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2 pixels off").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2 pixels off").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(DesktopTest)

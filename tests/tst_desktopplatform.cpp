@@ -32,11 +32,7 @@ void writeScript(const QString &path, const QByteArray &body)
 class SearchPath
 {
 public:
-    explicit SearchPath(const QByteArray &path)
-        : m_saved(qgetenv("PATH"))
-    {
-        qputenv("PATH", path);
-    }
+    explicit SearchPath(const QByteArray &path) : m_saved(qgetenv("PATH")) { qputenv("PATH", path); }
     ~SearchPath() { qputenv("PATH", m_saved); }
 
 private:
@@ -75,14 +71,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString program = dir.filePath(QStringLiteral("tool"));
-        writeScript(program, "cd \"$(dirname \"$0\")\"\n"
-                             "tries=0\n"
-                             "until [ -e go ]; do\n"
-                             "    tries=$((tries + 1))\n"
-                             "    [ $tries -gt 100 ] && { echo gave up > ended; exit 0; }\n"
-                             "    sleep 0.05\n"
-                             "done\n"
-                             "echo let go > ended\n");
+        writeScript(program,
+                    "cd \"$(dirname \"$0\")\"\n"
+                    "tries=0\n"
+                    "until [ -e go ]; do\n"
+                    "    tries=$((tries + 1))\n"
+                    "    [ $tries -gt 100 ] && { echo gave up > ended; exit 0; }\n"
+                    "    sleep 0.05\n"
+                    "done\n"
+                    "echo let go > ended\n");
 
         NativeLauncher launcher;
         QVERIFY(launcher.start(program.toStdString()));
@@ -173,8 +170,8 @@ private slots:
         QTest::newRow("the current folder") << QStringLiteral(".") << QString();
         QTest::newRow("a folder below it") << QStringLiteral("bin") << QString();
         QTest::newRow("a dotted folder below it") << QStringLiteral("./bin") << QString();
-        QTest::newRow("relative entries before an absolute one") << QStringLiteral(".:bin:CWD/bin")
-                                                                 << QStringLiteral("CWD/bin/hardinfo");
+        QTest::newRow("relative entries before an absolute one")
+                << QStringLiteral(".:bin:CWD/bin") << QStringLiteral("CWD/bin/hardinfo");
     }
 
     void theSearchSkipsFoldersThatAreNotAbsolute()
@@ -188,7 +185,8 @@ private slots:
         const QString saved = QDir::currentPath();
         QVERIFY(QDir::setCurrent(current.path()));
 
-        const std::string tool = findProgram(DesktopStore::tools, path.replace(QStringLiteral("CWD"), current.path()).toStdString());
+        const std::string tool =
+                findProgram(DesktopStore::tools, path.replace(QStringLiteral("CWD"), current.path()).toStdString());
         QVERIFY(QDir::setCurrent(saved));
         QCOMPARE(QString::fromStdString(tool), found.replace(QStringLiteral("CWD"), current.path()));
     }
@@ -201,7 +199,8 @@ private slots:
 
         DesktopStore desktop;
         SystemStore::Key key{};
-        QVERIFY(desktop.openKey(store::localMachine, "software\\microsoft\\shared tools\\msinfo", store::readAccess, key));
+        QVERIFY(desktop.openKey(store::localMachine, "software\\microsoft\\shared tools\\msinfo", store::readAccess,
+                                key));
         std::array<unsigned char, keyValueBufferSize> buffer{};
         std::uint32_t size = keyValueBufferSize;
         std::uint32_t type = 0;
@@ -218,13 +217,13 @@ private slots:
         QTest::addColumn<QString>("keyName");
         QTest::addColumn<QString>("valueName");
         QTest::addColumn<bool>("toolInstalled");
-        QTest::newRow("no tool installed") << int(store::localMachine) << QString::fromStdString(msinfoKey)
-                                           << QStringLiteral("PATH") << false;
-        QTest::newRow("the second lookup") << int(store::localMachine)
-                                           << QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools Location)")
-                                           << QStringLiteral("MSINFO") << true;
-        QTest::newRow("another root key") << int(0x80000001) << QString::fromStdString(msinfoKey)
-                                          << QStringLiteral("PATH") << true;
+        QTest::newRow("no tool installed")
+                << int(store::localMachine) << QString::fromStdString(msinfoKey) << QStringLiteral("PATH") << false;
+        QTest::newRow("the second lookup")
+                << int(store::localMachine) << QStringLiteral(R"(SOFTWARE\Microsoft\Shared Tools Location)")
+                << QStringLiteral("MSINFO") << true;
+        QTest::newRow("another root key")
+                << int(0x80000001) << QString::fromStdString(msinfoKey) << QStringLiteral("PATH") << true;
         QTest::newRow("another value") << int(store::localMachine) << QString::fromStdString(msinfoKey)
                                        << QStringLiteral("VERSION") << true;
     }

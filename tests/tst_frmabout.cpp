@@ -32,7 +32,8 @@ Lookup raw(std::uint32_t type, const std::string &bytes)
 
 // What the store holds under the two keys and which paths the launcher knows, then what the
 // window opens, tests and starts.
-struct SystemInformationCase {
+struct SystemInformationCase
+{
     Lookup first{};
     Lookup second{};
     Paths files{};
@@ -70,40 +71,62 @@ private slots:
         const Paths firstOnly{firstKey};
 
         QTest::newRow("the first lookup's program starts, untested, whatever the second holds")
-            << SystemInformationCase{.first = text(tool), .second = text(folder), .files = {candidate},
-                                     .programs = {tool, candidate}, .keysOpened = firstOnly, .started = {tool}};
+                << SystemInformationCase{.first = text(tool),
+                                         .second = text(folder),
+                                         .files = {candidate},
+                                         .programs = {tool, candidate},
+                                         .keysOpened = firstOnly,
+                                         .started = {tool}};
         QTest::newRow("the second lookup's folder holding the program file starts it")
-            << SystemInformationCase{.second = text(folder), .files = {candidate}, .programs = {candidate},
-                                     .keysOpened = both, .tested = {candidate}, .started = {candidate}};
-        QTest::newRow("the second lookup's folder without an ordinary program file fails")
-            << SystemInformationCase{.second = text(folder), .programs = {candidate}, .keysOpened = both,
-                                     .tested = {candidate}};
+                << SystemInformationCase{.second = text(folder),
+                                         .files = {candidate},
+                                         .programs = {candidate},
+                                         .keysOpened = both,
+                                         .tested = {candidate},
+                                         .started = {candidate}};
+        QTest::newRow("the second lookup's folder without an ordinary program file fails") << SystemInformationCase{
+                .second = text(folder), .programs = {candidate}, .keysOpened = both, .tested = {candidate}};
         QTest::newRow("neither lookup fails") << SystemInformationCase{.keysOpened = both};
         QTest::newRow("an empty first value fails without the second lookup")
-            << SystemInformationCase{.first = text(""), .second = text(folder), .files = {candidate},
-                                     .programs = {candidate}, .keysOpened = firstOnly};
+                << SystemInformationCase{.first = text(""),
+                                         .second = text(folder),
+                                         .files = {candidate},
+                                         .programs = {candidate},
+                                         .keysOpened = firstOnly};
         QTest::newRow("a first value of another type leaves no path and fails")
-            << SystemInformationCase{.first = raw(platform::store::typeBinary, "\x01\x02"), .second = text(folder),
-                                     .files = {candidate}, .programs = {candidate}, .keysOpened = firstOnly};
+                << SystemInformationCase{.first = raw(platform::store::typeBinary, "\x01\x02"),
+                                         .second = text(folder),
+                                         .files = {candidate},
+                                         .programs = {candidate},
+                                         .keysOpened = firstOnly};
         QTest::newRow("a first value longer than the buffer counts as missing")
-            << SystemInformationCase{.first = text(std::string(1024, 'a')), .second = text(folder),
-                                     .files = {candidate}, .programs = {candidate}, .keysOpened = both,
-                                     .tested = {candidate}, .started = {candidate}};
+                << SystemInformationCase{.first = text(std::string(1024, 'a')),
+                                         .second = text(folder),
+                                         .files = {candidate},
+                                         .programs = {candidate},
+                                         .keysOpened = both,
+                                         .tested = {candidate},
+                                         .started = {candidate}};
         QTest::newRow("a first value of no bytes fails without the second lookup")
-            << SystemInformationCase{.first = raw(platform::store::typeString, ""), .second = text(folder),
-                                     .files = {candidate}, .programs = {candidate}, .keysOpened = firstOnly};
+                << SystemInformationCase{.first = raw(platform::store::typeString, ""),
+                                         .second = text(folder),
+                                         .files = {candidate},
+                                         .programs = {candidate},
+                                         .keysOpened = firstOnly};
         QTest::newRow("a second value of no bytes fails")
-            << SystemInformationCase{.second = raw(platform::store::typeString, ""), .keysOpened = both};
+                << SystemInformationCase{.second = raw(platform::store::typeString, ""), .keysOpened = both};
         QTest::newRow("a path with blanks starts exactly the file it names")
-            << SystemInformationCase{.first = text(blanks),
-                                     .programs = {blanks, R"(C:\Program.exe)", R"(C:\Program)"},
-                                     .keysOpened = firstOnly, .started = {blanks}};
-        QTest::newRow("a path in the ANSI code page starts byte for byte")
-            << SystemInformationCase{.first = text(ansi), .programs = {ansi}, .keysOpened = firstOnly,
-                                     .started = {ansi}};
-        QTest::newRow("a start the system refuses fails")
-            << SystemInformationCase{.first = text(tool), .second = text(folder), .files = {candidate},
-                                     .programs = {candidate}, .keysOpened = firstOnly};
+                << SystemInformationCase{.first = text(blanks),
+                                         .programs = {blanks, R"(C:\Program.exe)", R"(C:\Program)"},
+                                         .keysOpened = firstOnly,
+                                         .started = {blanks}};
+        QTest::newRow("a path in the ANSI code page starts byte for byte") << SystemInformationCase{
+                .first = text(ansi), .programs = {ansi}, .keysOpened = firstOnly, .started = {ansi}};
+        QTest::newRow("a start the system refuses fails") << SystemInformationCase{.first = text(tool),
+                                                                                   .second = text(folder),
+                                                                                   .files = {candidate},
+                                                                                   .programs = {candidate},
+                                                                                   .keysOpened = firstOnly};
     }
 
     void systemInformationStartsAsFound()

@@ -29,22 +29,24 @@ private slots:
         QTest::addColumn<QByteArray>("after");
 
         const QByteArray entry("kept");
-        QTest::newRow("a string loses its terminator") << uint(store::typeString) << QByteArray("abc\0", 4) << entry
-                                                       << QByteArray("abc");
+        QTest::newRow("a string loses its terminator")
+                << uint(store::typeString) << QByteArray("abc\0", 4) << entry << QByteArray("abc");
         QTest::newRow("a string without terminator is taken whole")
-            << uint(store::typeString) << QByteArray("abc") << entry << QByteArray("abc");
+                << uint(store::typeString) << QByteArray("abc") << entry << QByteArray("abc");
         QTest::newRow("a string keeps zeros inside it")
-            << uint(store::typeString) << QByteArray("a\0b\0", 4) << entry << QByteArray("a\0b", 3);
-        QTest::newRow("an empty string is empty text") << uint(store::typeString) << QByteArray("\0", 1) << entry
-                                                       << QByteArray();
+                << uint(store::typeString) << QByteArray("a\0b\0", 4) << entry << QByteArray("a\0b", 3);
+        QTest::newRow("an empty string is empty text")
+                << uint(store::typeString) << QByteArray("\0", 1) << entry << QByteArray();
         QTest::newRow("a number reads most significant byte first")
-            << uint(store::typeNumber) << QByteArray("\x05\x01\x00\x00", 4) << QByteArray() << QByteArray("&h000105");
+                << uint(store::typeNumber) << QByteArray("\x05\x01\x00\x00", 4) << QByteArray()
+                << QByteArray("&h000105");
         QTest::newRow("a number with a top byte keeps all four")
-            << uint(store::typeNumber) << QByteArray("\xef\xbe\xad\xde", 4) << QByteArray() << QByteArray("&hDEADBEEF");
+                << uint(store::typeNumber) << QByteArray("\xef\xbe\xad\xde", 4) << QByteArray()
+                << QByteArray("&hDEADBEEF");
         QTest::newRow("a number's digits follow what the text held")
-            << uint(store::typeNumber) << QByteArray("\x0a\x00", 2) << QByteArray("1") << QByteArray("&h10A");
+                << uint(store::typeNumber) << QByteArray("\x0a\x00", 2) << QByteArray("1") << QByteArray("&h10A");
         QTest::newRow("another type leaves the text as it was")
-            << uint(store::typeBinary) << QByteArray("\x01\x02", 2) << entry << entry;
+                << uint(store::typeBinary) << QByteArray("\x01\x02", 2) << entry << entry;
     }
 
     void decodingGivesTheValueAsText()
@@ -91,9 +93,12 @@ private slots:
     {
         QTest::addColumn<QString>("keyName");
         QTest::addColumn<QString>("valueName");
-        QTest::newRow("missing key") << "Software\\Missing" << "Name";
-        QTest::newRow("missing value") << "Software\\Values" << "Missing";
-        QTest::newRow("value one byte too long") << "Software\\Values" << "Long";
+        QTest::newRow("missing key") << "Software\\Missing"
+                                     << "Name";
+        QTest::newRow("missing value") << "Software\\Values"
+                                       << "Missing";
+        QTest::newRow("value one byte too long") << "Software\\Values"
+                                                 << "Long";
     }
 
     void readingFailsWithEmptyTextWhenNothingCanBeRead()

@@ -32,17 +32,24 @@
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 QImage rendered(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor windowText()
+{
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 // A button's caption as drawn: the pixels that change when the caption is taken away.
-struct DrawnCaption {
+struct DrawnCaption
+{
     QRect bounds;
     // The rows of pixels each line of text spans; the shortcut's underline, a pixel or two
     // high, is no line.
@@ -86,9 +93,9 @@ QLabel *labelWithText(const QWidget *window, const QString &text)
 }
 
 // A shown game window with a record of the cells that play.
-struct PlayedCells {
-    PlayedCells(const QString &name, TestRig &rig)
-        : game(gameWindow(name, rig))
+struct PlayedCells
+{
+    PlayedCells(const QString &name, TestRig &rig) : game(gameWindow(name, rig))
     {
         game->show();
         for (int i = 0; i < 9; ++i)
@@ -212,7 +219,7 @@ void LayoutTest::splashLabelsAreLightTextOnDarkGreen()
             if (c == light)
                 ++lightPixels;
             else if (c != QColor(0, 64, 0) && c.green() < 64)
-                ++otherPixels;  // neither text, background nor their blend
+                ++otherPixels; // neither text, background nor their blend
         }
     QVERIFY2(lightPixels > 50, qPrintable(QString::number(lightPixels)));
     QCOMPARE(otherPixels, 0);
@@ -236,7 +243,7 @@ void LayoutTest::splashVersionStaysRightAlignedAndShowsItsWholeText()
 void LayoutTest::splashLabelsFitTheirCaptionOrKeepTheirRectangle_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips");  // in Frame1
+    QTest::addColumn<QRect>("twips"); // in Frame1
     QTest::addColumn<bool>("fitted");
     QTest::addColumn<bool>("rightAligned");
     QTest::newRow("company product") << "Quenvex™" << QRect(2355, 705, 1995, 435) << true << false;
@@ -275,7 +282,8 @@ void LayoutTest::longCaptionsWrapWithinTheirLabels_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("welcome") << "frmMain" << "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:";
+    QTest::newRow("welcome") << "frmMain"
+                             << "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:";
     QTest::newRow("about description") << "frmAbout"
                                        << "Muchas gracias por usar este programa. Para más información, ayuda, "
                                           "trucos y más visite www.quenvex.com";
@@ -305,7 +313,7 @@ void LayoutTest::longCaptionsWrapWithinTheirLabels()
 void LayoutTest::logoIsStretchedOverItsImage_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QRect>("twips");  // relative to the splash's frame or the main window
+    QTest::addColumn<QRect>("twips"); // relative to the splash's frame or the main window
     QTest::newRow("frmSplash") << "frmSplash" << QRect(360, 795, 1455, 1545);
     QTest::newRow("frmMain") << "frmMain" << QRect(120, 480, 1455, 1545);
 }
@@ -326,14 +334,17 @@ void LayoutTest::logoIsStretchedOverItsImage()
     }
     const QRect bounds(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
     const QImage image = rendered(container).copy(bounds);
-    const QImage expected = resources::logoPicture().toImage().scaled(bounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = resources::logoPicture()
+                                    .toImage()
+                                    .scaled(bounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
     int darkPixels = 0;
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3) {
             QVERIFY(qAbs(qGray(image.pixel(x, y)) - qGray(expected.pixel(x, y))) < 40);
             darkPixels += qGray(image.pixel(x, y)) < 100;
         }
-    QVERIFY(darkPixels > 10);  // the grid's strokes
+    QVERIFY(darkPixels > 10); // the grid's strokes
 }
 
 void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data()
@@ -365,7 +376,8 @@ void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
         const QRect inside = ::cell(*game, i)->geometry().adjusted(2, 2, -2, -2);
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
-                QVERIFY2(image.pixel(x, y) != ink, qPrintable(QStringLiteral("cell %1 at %2, %3").arg(i).arg(x).arg(y)));
+                QVERIFY2(image.pixel(x, y) != ink,
+                         qPrintable(QStringLiteral("cell %1 at %2, %3").arg(i).arg(x).arg(y)));
     }
 }
 
@@ -416,8 +428,10 @@ void LayoutTest::gameWindowsAreFilledWithTheButtonFace()
         QCOMPARE(image.pixelColor(at), buttonFace);
     }
     // The cells and the scores show the same face.
-    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(2760 + 30), px(1080 + 30)))), buttonFace);
-    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(120 + 15), px(960 + 300)))), buttonFace);
+    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(2760 + 30), px(1080 + 30)))),
+             buttonFace);
+    QCOMPARE(image.pixelColor(game->centralWidget()->mapTo(game.get(), QPoint(px(120 + 15), px(960 + 300)))),
+             buttonFace);
 }
 
 void LayoutTest::buttonCaptionsWrapInsideTheFace_data()
@@ -425,15 +439,24 @@ void LayoutTest::buttonCaptionsWrapInsideTheFace_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("lines");
-    QTest::newRow("frmMain, Uno contra uno") << "frmMain" << "cmdUnoUno" << 1;
-    QTest::newRow("frmMain, Vs la máquina") << "frmMain" << "cmdVsMaquina" << 1;
-    QTest::newRow("frmMain, Salir") << "frmMain" << "Command1" << 1;
-    QTest::newRow("frmAbout, OK") << "frmAbout" << "cmdOK" << 1;
-    QTest::newRow("frmAbout, Info del sisitema...") << "frmAbout" << "cmdSysInfo" << 2;
-    QTest::newRow("frmUnoVsUno, Jugar de nuevo") << "frmUnoVsUno" << "cmdReiniciar" << 2;
-    QTest::newRow("frmUnoVsUno, Vs Máquina") << "frmUnoVsUno" << "Command1" << 1;
-    QTest::newRow("frmVSMaquina, Jugar de nuevo") << "frmVSMaquina" << "cmdReiniciar" << 2;
-    QTest::newRow("frmVSMaquina, Uno contra uno") << "frmVSMaquina" << "Command1" << 1;
+    QTest::newRow("frmMain, Uno contra uno") << "frmMain"
+                                             << "cmdUnoUno" << 1;
+    QTest::newRow("frmMain, Vs la máquina") << "frmMain"
+                                            << "cmdVsMaquina" << 1;
+    QTest::newRow("frmMain, Salir") << "frmMain"
+                                    << "Command1" << 1;
+    QTest::newRow("frmAbout, OK") << "frmAbout"
+                                  << "cmdOK" << 1;
+    QTest::newRow("frmAbout, Info del sisitema...") << "frmAbout"
+                                                    << "cmdSysInfo" << 2;
+    QTest::newRow("frmUnoVsUno, Jugar de nuevo") << "frmUnoVsUno"
+                                                 << "cmdReiniciar" << 2;
+    QTest::newRow("frmUnoVsUno, Vs Máquina") << "frmUnoVsUno"
+                                             << "Command1" << 1;
+    QTest::newRow("frmVSMaquina, Jugar de nuevo") << "frmVSMaquina"
+                                                  << "cmdReiniciar" << 2;
+    QTest::newRow("frmVSMaquina, Uno contra uno") << "frmVSMaquina"
+                                                  << "Command1" << 1;
 }
 
 // A caption too wide for one line goes on to the next instead of running over the frame.
@@ -451,13 +474,14 @@ void LayoutTest::buttonCaptionsWrapInsideTheFace()
     // Clear of the frame by a pixel all round.
     const int frame = shown->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, shown) + 1;
     const QRect face = shown->rect().marginsRemoved(QMargins(frame, frame, frame, frame));
-    QVERIFY2(face.contains(caption.bounds), qPrintable(QStringLiteral("the caption spans %1, %2 to %3, %4 on a %5 x %6 button")
-                                                            .arg(caption.bounds.left())
-                                                            .arg(caption.bounds.top())
-                                                            .arg(caption.bounds.right())
-                                                            .arg(caption.bounds.bottom())
-                                                            .arg(shown->width())
-                                                            .arg(shown->height())));
+    QVERIFY2(face.contains(caption.bounds),
+             qPrintable(QStringLiteral("the caption spans %1, %2 to %3, %4 on a %5 x %6 button")
+                                .arg(caption.bounds.left())
+                                .arg(caption.bounds.top())
+                                .arg(caption.bounds.right())
+                                .arg(caption.bounds.bottom())
+                                .arg(shown->width())
+                                .arg(shown->height())));
     QCOMPARE(caption.lines.size(), lines);
 }
 
@@ -481,7 +505,9 @@ void LayoutTest::theAmpersandUnderlinesTheLetterAfterIt()
     QVERIFY2(!differing.isEmpty(), "the I is underlined");
     const QFontMetrics metrics(button->font());
     QVERIFY2(differing.height() <= 2 && differing.width() <= metrics.horizontalAdvance(QLatin1Char('I')) + 2,
-             qPrintable(QStringLiteral("the captions differ in %1 x %2 pixels").arg(differing.width()).arg(differing.height())));
+             qPrintable(QStringLiteral("the captions differ in %1 x %2 pixels")
+                                .arg(differing.width())
+                                .arg(differing.height())));
 }
 
 void LayoutTest::valueLabelsShowTheirCaptionAsPlainLabelsDo_data()
@@ -496,7 +522,7 @@ void LayoutTest::valueLabelsShowTheirCaptionAsPlainLabelsDo_data()
     QTest::newRow("a score") << "10" << widgets::windowFont() << buttonText << int(Qt::AlignLeft | Qt::AlignTop);
     QTest::newRow("no alignment given") << "O" << tahoma << buttonText << 0;
     QTest::newRow("red, at the far corner")
-        << "7" << widgets::windowFont() << quint32(0x0000FF) << int(Qt::AlignRight | Qt::AlignBottom);
+            << "7" << widgets::windowFont() << quint32(0x0000FF) << int(Qt::AlignRight | Qt::AlignBottom);
 }
 
 // Placed by the same layout row, a value label and a plain one look the same, so the
@@ -612,7 +638,9 @@ void LayoutTest::clicksInTheDeadPartOfEachSquarePlayItsCell()
             QTest::mouseClick(cells.game->windowHandle(), Qt::LeftButton, {}, cells.windowPoint(point));
             QVERIFY2(cells.played() == QList<int>{i},
                      qPrintable(QStringLiteral("a click at (%1, %2) in the square of cell %3")
-                                    .arg(point.x()).arg(point.y()).arg(i)));
+                                        .arg(point.x())
+                                        .arg(point.y())
+                                        .arg(i)));
         }
     }
 }
@@ -625,17 +653,27 @@ void LayoutTest::pressAndReleaseMustFallInOneSquare_data()
     QTest::addColumn<QString>("release");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QList<int>>("played");
-    QTest::newRow("label to label") << "label" << "label" << Qt::LeftButton << QList<int>{4};
-    QTest::newRow("label to its dead part") << "label" << "dead" << Qt::LeftButton << QList<int>{4};
-    QTest::newRow("dead part to its label") << "dead" << "label" << Qt::LeftButton << QList<int>{4};
-    QTest::newRow("label dragged to the next square") << "label" << "next" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("label dragged off the board") << "label" << "outside" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("dead part dragged to the next square") << "dead" << "next" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("dead part dragged off the board") << "dead" << "outside" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("next square dragged to the label") << "next" << "label" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("label to label") << "label"
+                                    << "label" << Qt::LeftButton << QList<int>{4};
+    QTest::newRow("label to its dead part") << "label"
+                                            << "dead" << Qt::LeftButton << QList<int>{4};
+    QTest::newRow("dead part to its label") << "dead"
+                                            << "label" << Qt::LeftButton << QList<int>{4};
+    QTest::newRow("label dragged to the next square") << "label"
+                                                      << "next" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("label dragged off the board") << "label"
+                                                 << "outside" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("dead part dragged to the next square") << "dead"
+                                                          << "next" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("dead part dragged off the board") << "dead"
+                                                     << "outside" << Qt::LeftButton << QList<int>{};
+    QTest::newRow("next square dragged to the label") << "next"
+                                                      << "label" << Qt::LeftButton << QList<int>{};
     // Only the left button plays, as with any button of the desktop.
-    QTest::newRow("right button on the label") << "label" << "label" << Qt::RightButton << QList<int>{};
-    QTest::newRow("middle button in the dead part") << "dead" << "dead" << Qt::MiddleButton << QList<int>{};
+    QTest::newRow("right button on the label") << "label"
+                                               << "label" << Qt::RightButton << QList<int>{};
+    QTest::newRow("middle button in the dead part") << "dead"
+                                                    << "dead" << Qt::MiddleButton << QList<int>{};
 }
 
 void LayoutTest::pressAndReleaseMustFallInOneSquare()
@@ -648,10 +686,10 @@ void LayoutTest::pressAndReleaseMustFallInOneSquare()
     PlayedCells cells(QStringLiteral("frmUnoVsUno"), rig);
     const std::array<QRect, 9> squares = drawnSquares(cells.game->centralWidget());
     const QMap<QString, QPoint> points{
-        {QStringLiteral("label"), cells.cellLabel(4)->geometry().center()},
-        {QStringLiteral("dead"), deadPoints(squares[4], cells.cellLabel(4)->geometry()).first()},
-        {QStringLiteral("next"), deadPoints(squares[5], cells.cellLabel(5)->geometry()).first()},
-        {QStringLiteral("outside"), squares[7].bottomLeft() + QPoint(0, 10)},
+            {QStringLiteral("label"), cells.cellLabel(4)->geometry().center()},
+            {QStringLiteral("dead"), deadPoints(squares[4], cells.cellLabel(4)->geometry()).first()},
+            {QStringLiteral("next"), deadPoints(squares[5], cells.cellLabel(5)->geometry()).first()},
+            {QStringLiteral("outside"), squares[7].bottomLeft() + QPoint(0, 10)},
     };
     QWindow *window = cells.game->windowHandle();
     QTest::mousePress(window, button, {}, cells.windowPoint(points[press]));
@@ -680,7 +718,7 @@ void LayoutTest::menuKeysActInBothGameWindows()
     QTRY_VERIFY(archivo->isVisible());
     QTest::keyClick(archivo, Qt::Key_Escape);
     QTRY_VERIFY(!archivo->isVisible());
-    QTest::keyClick(archivo->parentWidget(), Qt::Key_Escape);  // leaves the menu bar
+    QTest::keyClick(archivo->parentWidget(), Qt::Key_Escape); // leaves the menu bar
 
     QVERIFY(QTest::qWaitForWindowActive(&game));
     QTest::keyClick(&game, Qt::Key_F1);
@@ -746,14 +784,20 @@ void LayoutTest::fontsHaveTheirSizeInPixels_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("licensee line") << "frmSplash" << "Licencia otorgada a: usuario de Bolmira" << 11 << false;
-    QTest::newRow("company product") << "frmSplash" << "Quenvex™" << 24 << true;
-    QTest::newRow("product name") << "frmSplash" << "Bolmira" << 37 << true;
-    QTest::newRow("platform") << "frmSplash" << "Para Windows 95/98/NT/2000/XP" << 16 << true;
-    QTest::newRow("welcome") << "frmMain" << "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:" << 11
-                             << false;
-    QTest::newRow("cross header") << "frmUnoVsUno" << "X" << 21 << false;
-    QTest::newRow("web address") << "frmVSMaquina" << "www.quenvex.com" << 16 << false;
+    QTest::newRow("licensee line") << "frmSplash"
+                                   << "Licencia otorgada a: usuario de Bolmira" << 11 << false;
+    QTest::newRow("company product") << "frmSplash"
+                                     << "Quenvex™" << 24 << true;
+    QTest::newRow("product name") << "frmSplash"
+                                  << "Bolmira" << 37 << true;
+    QTest::newRow("platform") << "frmSplash"
+                              << "Para Windows 95/98/NT/2000/XP" << 16 << true;
+    QTest::newRow("welcome") << "frmMain"
+                             << "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:" << 11 << false;
+    QTest::newRow("cross header") << "frmUnoVsUno"
+                                  << "X" << 21 << false;
+    QTest::newRow("web address") << "frmVSMaquina"
+                                 << "www.quenvex.com" << 16 << false;
 }
 
 void LayoutTest::fontsHaveTheirSizeInPixels()
@@ -796,13 +840,16 @@ void LayoutTest::iconFilesHoldTheImagesEachWindowNeeds()
     QVERIFY(ico.open(QIODevice::ReadOnly));
     const QByteArray bytes = ico.readAll();
     auto word = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
-    QCOMPARE(word(2), 1);  // an icon, not a cursor
+    QCOMPARE(word(2), 1); // an icon, not a cursor
     QStringList found;
     for (int i = 0; i < word(4); ++i) {
         const int entry = 6 + 16 * i;
         // The bitmap's own header has the depth that counts.
         const int offset = word(entry + 12) | word(entry + 14) << 16;
-        found.append(QStringLiteral("%1x%2x%3").arg(quint8(bytes[entry])).arg(quint8(bytes[entry + 1])).arg(word(offset + 14)));
+        found.append(QStringLiteral("%1x%2x%3")
+                             .arg(quint8(bytes[entry]))
+                             .arg(quint8(bytes[entry + 1]))
+                             .arg(word(offset + 14)));
     }
     QCOMPARE(found, images);
 
@@ -817,9 +864,9 @@ void LayoutTest::logoIsProgressiveJfifAt96Dpi()
     const QByteArray bytes = logo.readAll();
     QVERIFY(bytes.startsWith("\xFF\xD8\xFF\xE0"));
     QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
-    QCOMPARE(bytes.mid(11, 2), QByteArray("\x01\x01", 2));           // version 1.01
-    QCOMPARE(bytes.mid(13, 5), QByteArray("\x01\x00\x60\x00\x60", 5));  // 96 x 96 dots per inch
-    QVERIFY(bytes.contains("\xFF\xC2"));                              // progressive frame
+    QCOMPARE(bytes.mid(11, 2), QByteArray("\x01\x01", 2)); // version 1.01
+    QCOMPARE(bytes.mid(13, 5), QByteArray("\x01\x00\x60\x00\x60", 5)); // 96 x 96 dots per inch
+    QVERIFY(bytes.contains("\xFF\xC2")); // progressive frame
 }
 
 void LayoutTest::logoShowsExactlyTheJpegPicture()
@@ -838,10 +885,10 @@ void LayoutTest::windowsCarryTheirIcons()
     game::frmUnoVsUno twoPlayers(rig.windows, rig.messages, rig.screenReader);
     versus::frmVSMaquina versus(rig.windows, rig.messages, rig.screenReader, rig.fractions);
     const std::pair<QWidget *, const char *> windows[] = {
-        {&main, ":/icons/main.ico"},
-        {&about, ":/icons/about.ico"},
-        {&twoPlayers, ":/icons/unovsuno.ico"},
-        {&versus, ":/icons/vsmaquina.ico"},
+            {&main, ":/icons/main.ico"},
+            {&about, ":/icons/about.ico"},
+            {&twoPlayers, ":/icons/unovsuno.ico"},
+            {&versus, ":/icons/vsmaquina.ico"},
     };
     for (const auto &[window, file] : windows) {
         const QIcon own(QString::fromLatin1(file));

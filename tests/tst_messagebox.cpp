@@ -89,7 +89,8 @@ void MessageBoxTest::boxBelongsToItsWindowButIsCentredOnTheScreen()
 
     QCOMPARE(ownedBy, owner->windowHandle());
     const QPoint offset = centre - owner->screen()->availableGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("%1, %2 pixels off").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1, %2 pixels off").arg(offset.x()).arg(offset.y())));
 }
 
 void MessageBoxTest::showWaitsUntilOkIsPressed()

@@ -29,22 +29,35 @@
 namespace {
 
 enum class Kind {
-    VersusClick, VersusRestart, VersusAgain, ToggleUserStarts, ChooseLevel, CloseVersus, ShowTwoPlayer,
-    TwoPlayerClick, TwoPlayerRestart, TwoPlayerAgain, CloseTwoPlayer, ShowVersus,
+    VersusClick,
+    VersusRestart,
+    VersusAgain,
+    ToggleUserStarts,
+    ChooseLevel,
+    CloseVersus,
+    ShowTwoPlayer,
+    TwoPlayerClick,
+    TwoPlayerRestart,
+    TwoPlayerAgain,
+    CloseTwoPlayer,
+    ShowVersus,
     Tick,
 };
 
 // The events up to here are made in the computer game window, those up to Tick in the
 // two-player window; a closed window takes none of them.
-bool inVersusWindow(Kind kind) { return kind <= Kind::ShowTwoPlayer; }
-bool inTwoPlayerWindow(Kind kind) { return kind > Kind::ShowTwoPlayer && kind < Kind::Tick; }
+bool inVersusWindow(Kind kind)
+{
+    return kind <= Kind::ShowTwoPlayer;
+}
+bool inTwoPlayerWindow(Kind kind)
+{
+    return kind > Kind::ShowTwoPlayer && kind < Kind::Tick;
+}
 
-struct Event {
-    Event(Kind what, int which = 0)
-        : kind(what)
-        , argument(which)
-    {
-    }
+struct Event
+{
+    Event(Kind what, int which = 0) : kind(what), argument(which) { }
 
     Kind kind;
     int argument;
@@ -54,7 +67,8 @@ struct Event {
     bool tickWhileMessageShown = false;
 };
 
-struct Sequence {
+struct Sequence
+{
     std::vector<Event> events;
     std::vector<float> fractions;
 };
@@ -62,9 +76,19 @@ struct Sequence {
 std::string describe(const Event &event)
 {
     static const char *const names[] = {
-        "versus click", "versus restart", "versus menu restart", "toggle user starts", "level", "close versus",
-        "show two-player", "two-player click", "two-player restart", "two-player menu restart", "close two-player",
-        "show versus", "tick",
+            "versus click",
+            "versus restart",
+            "versus menu restart",
+            "toggle user starts",
+            "level",
+            "close versus",
+            "show two-player",
+            "two-player click",
+            "two-player restart",
+            "two-player menu restart",
+            "close two-player",
+            "show versus",
+            "tick",
     };
     std::string text = names[int(event.kind)];
     if (event.kind == Kind::VersusClick || event.kind == Kind::TwoPlayerClick || event.kind == Kind::ChooseLevel)
@@ -84,10 +108,10 @@ std::string describe(const Event &event)
 Kind randomKind(int roll)
 {
     const std::pair<int, Kind> below[] = {
-        {28, Kind::VersusClick}, {33, Kind::VersusRestart}, {36, Kind::VersusAgain},
-        {40, Kind::ToggleUserStarts}, {45, Kind::ChooseLevel}, {47, Kind::CloseVersus},
-        {50, Kind::ShowTwoPlayer}, {64, Kind::TwoPlayerClick}, {67, Kind::TwoPlayerRestart},
-        {69, Kind::TwoPlayerAgain}, {71, Kind::CloseTwoPlayer}, {74, Kind::ShowVersus},
+            {28, Kind::VersusClick},      {33, Kind::VersusRestart},  {36, Kind::VersusAgain},
+            {40, Kind::ToggleUserStarts}, {45, Kind::ChooseLevel},    {47, Kind::CloseVersus},
+            {50, Kind::ShowTwoPlayer},    {64, Kind::TwoPlayerClick}, {67, Kind::TwoPlayerRestart},
+            {69, Kind::TwoPlayerAgain},   {71, Kind::CloseTwoPlayer}, {74, Kind::ShowVersus},
     };
     for (const auto &[limit, kind] : below) {
         if (roll < limit)
@@ -141,10 +165,7 @@ Sequence randomSequence(std::uint32_t seed)
 class SequenceFractions : public players::FractionSource
 {
 public:
-    explicit SequenceFractions(const std::vector<float> &fractions)
-        : m_fractions(fractions)
-    {
-    }
+    explicit SequenceFractions(const std::vector<float> &fractions) : m_fractions(fractions) { }
 
     float next() override
     {
@@ -161,14 +182,15 @@ private:
 };
 
 // The controls of a game window that the events use.
-struct GameControls {
+struct GameControls
+{
     explicit GameControls(QWidget *game)
-        : window(game)
-        , crossScore(::crossScore(*game))
-        , circleScore(::circleScore(*game))
-        , restart(restartButton(*game))
-        , again(againItem(*game))
-        , otherGame(switchButton(*game))
+        : window(game),
+          crossScore(::crossScore(*game)),
+          circleScore(::circleScore(*game)),
+          restart(restartButton(*game)),
+          again(againItem(*game)),
+          otherGame(switchButton(*game))
     {
         for (int i = 0; i < 9; ++i)
             cells[i] = cell(*game, i);
@@ -188,9 +210,9 @@ struct GameControls {
     QPushButton *otherGame;
 };
 
-struct VersusControls : GameControls {
-    explicit VersusControls(QWidget *game)
-        : GameControls(game)
+struct VersusControls : GameControls
+{
+    explicit VersusControls(QWidget *game) : GameControls(game)
     {
         for (int i = 0; i < 3; ++i)
             levels[i] = level(*game, i + 1);
@@ -218,10 +240,10 @@ class Run
 {
 public:
     explicit Run(const Sequence &sequence)
-        : versusModel(boxes, sequence.fractions)
-        , m_rig([&sequence] { return std::make_unique<SequenceFractions>(sequence.fractions); })
-        , m_twoPlayer(&m_rig.windows.show<game::frmUnoVsUno>())
-        , m_versus(&m_rig.windows.show<versus::frmVSMaquina>())
+        : versusModel(boxes, sequence.fractions),
+          m_rig([&sequence] { return std::make_unique<SequenceFractions>(sequence.fractions); }),
+          m_twoPlayer(&m_rig.windows.show<game::frmUnoVsUno>()),
+          m_versus(&m_rig.windows.show<versus::frmVSMaquina>())
     {
         m_rig.messages.onShow = [this](const QString &) { whileRealMessageShown(); };
         boxes.whileOpen = [this] { whileModelMessageShown(); };
@@ -311,7 +333,8 @@ private:
     void tickReal(const std::vector<Event> &waiting)
     {
         for (const Event &event : waiting)
-            QMetaObject::invokeMethod(m_versus.window, [this, event] { applyReal(event); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                    m_versus.window, [this, event] { applyReal(event); }, Qt::QueuedConnection);
         deliverTick(m_versus.timer);
         QCoreApplication::processEvents();
     }
@@ -392,31 +415,32 @@ private:
     std::optional<std::string> compare() const
     {
         const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
-        const struct {
+        const struct
+        {
             const char *what;
             QString real, expected;
         } checks[] = {
-            {"versus board", m_versus.board(), written(versusModel.cells)},
-            {"versus reply timer", flag(m_versus.timer->isActive()), flag(versusModel.timerEnabled)},
-            {"versus cross score", m_versus.crossScore->text(), caption(versusModel.scores.cross)},
-            {"versus circle score", m_versus.circleScore->text(), caption(versusModel.scores.circle)},
-            {"versus window open", flag(m_versus.window->isVisible()), flag(versusModel.open)},
-            {"two-player board", m_twoPlayer.board(), written(twoPlayerModel.cells)},
-            {"two-player cross score", m_twoPlayer.crossScore->text(), caption(twoPlayerModel.scores.cross)},
-            {"two-player circle score", m_twoPlayer.circleScore->text(), caption(twoPlayerModel.scores.circle)},
-            {"two-player window open", flag(m_twoPlayer.window->isVisible()), flag(twoPlayerModel.open)},
+                {"versus board", m_versus.board(), written(versusModel.cells)},
+                {"versus reply timer", flag(m_versus.timer->isActive()), flag(versusModel.timerEnabled)},
+                {"versus cross score", m_versus.crossScore->text(), caption(versusModel.scores.cross)},
+                {"versus circle score", m_versus.circleScore->text(), caption(versusModel.scores.circle)},
+                {"versus window open", flag(m_versus.window->isVisible()), flag(versusModel.open)},
+                {"two-player board", m_twoPlayer.board(), written(twoPlayerModel.cells)},
+                {"two-player cross score", m_twoPlayer.crossScore->text(), caption(twoPlayerModel.scores.cross)},
+                {"two-player circle score", m_twoPlayer.circleScore->text(), caption(twoPlayerModel.scores.circle)},
+                {"two-player window open", flag(m_twoPlayer.window->isVisible()), flag(twoPlayerModel.open)},
         };
         for (const auto &check : checks) {
             if (check.real != check.expected)
                 return "the " + std::string(check.what) + " is \"" + check.real.toStdString() + "\", the model says \""
-                       + check.expected.toStdString() + "\"";
+                        + check.expected.toStdString() + "\"";
         }
         QStringList expected;
         for (const std::string &message : boxes.shown)
             expected.append(QString::fromStdString(message));
         if (m_rig.messages.shown != expected)
             return "the messages are \"" + m_rig.messages.shown.join(" / ").toStdString() + "\", the model says \""
-                   + expected.join(" / ").toStdString() + "\"";
+                    + expected.join(" / ").toStdString() + "\"";
         return std::nullopt;
     }
 
@@ -447,7 +471,8 @@ private:
     int m_versusScoreAtRestart = 0;
 };
 
-struct Failure {
+struct Failure
+{
     std::size_t event;
     std::string what;
 };
@@ -496,8 +521,7 @@ std::string report(std::uint32_t seed, const Sequence &failing)
     const Sequence shortest = shrink(failing);
     const Failure failure = *replay(shortest);
     std::string text = "sequence of seed " + std::to_string(seed) + " fails; replay it with\n    BOLMIRA_EVENTS_SEED="
-                       + std::to_string(seed) + " " + QCoreApplication::applicationFilePath().toStdString()
-                       + "\nshrunk to:\n";
+            + std::to_string(seed) + " " + QCoreApplication::applicationFilePath().toStdString() + "\nshrunk to:\n";
     for (std::size_t i = 0; i <= failure.event; ++i)
         text += "  " + std::to_string(i + 1) + ". " + describe(shortest.events[i]) + "\n";
     return text + "after the last event " + failure.what;

@@ -14,7 +14,7 @@
 namespace {
 
 // The shown top-level window of class W, or nullptr.
-template <class W>
+template<class W>
 W *shown()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {

@@ -72,14 +72,22 @@ private slots:
         restartButton(rig.window)->click();
         play(rig.window, {4, 1, 2, 8, 6});
 
-        QCOMPARE(listener.heard, QStringList({
-                            "Fila 1, columna 1: X", "Fila 2, columna 2: O", "Fila 2, columna 1: X",
-                            "Fila 1, columna 3: O", "Fila 3, columna 3: X", "Fila 3, columna 1: O",
-                            "Puntos del círculo: 1",
-                            "Fila 2, columna 2: X", "Fila 1, columna 2: O", "Fila 1, columna 3: X",
-                            "Fila 3, columna 3: O", "Fila 3, columna 1: X",
-                            "Puntos de la cruz: 1",
-                        }));
+        QCOMPARE(listener.heard,
+                 QStringList({
+                         "Fila 1, columna 1: X",
+                         "Fila 2, columna 2: O",
+                         "Fila 2, columna 1: X",
+                         "Fila 1, columna 3: O",
+                         "Fila 3, columna 3: X",
+                         "Fila 3, columna 1: O",
+                         "Puntos del círculo: 1",
+                         "Fila 2, columna 2: X",
+                         "Fila 1, columna 2: O",
+                         "Fila 1, columna 3: X",
+                         "Fila 3, columna 3: O",
+                         "Fila 3, columna 1: X",
+                         "Puntos de la cruz: 1",
+                 }));
     }
 
     // A caption set through a QLabel would be shown untold; no mark or score is a QLabel, and
@@ -127,8 +135,10 @@ private slots:
         auto &modes = rig.windows.show<frmMain>();
 
         QCOMPARE(accessible(cell(game, 4))->role(), QAccessible::Button);
-        QVERIFY(accessible(cell(game, 4))->actionInterface()->actionNames().contains(
-            QAccessibleActionInterface::pressAction()));
+        QVERIFY(accessible(cell(game, 4))
+                        ->actionInterface()
+                        ->actionNames()
+                        .contains(QAccessibleActionInterface::pressAction()));
         QCOMPARE(accessible(crossScore(game))->role(), QAccessible::StaticText);
         // A dialog's text is read as it opens: the mode window's welcome line.
         QCOMPARE(accessible(&modes)->role(), QAccessible::Dialog);

@@ -111,7 +111,8 @@ void StartupTest::keyAndTickArrivingTogetherEndTheProgram()
 {
     TestRig rig;
     auto &splash = rig.windows.show<app::frmSplash>();
-    QCoreApplication::postEvent(&splash, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QCoreApplication::postEvent(&splash,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     // A busy machine: by the time events run, the timer is due as well.
     postTick(splash.findChild<QTimer *>(QStringLiteral("Timer1")));
 

@@ -247,7 +247,8 @@ void TwoPlayerTest::menusAndSwitchAskForTheirWindows()
     QTest::mouseClick(switchButton(*window), Qt::LeftButton);
     window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     window->findChild<QAction *>(QStringLiteral("mnuEnd"))->trigger();
-    QCOMPARE(rig->navigator.asked, (QStringList{QStringLiteral("versus"), QStringLiteral("about"), QStringLiteral("end")}));
+    QCOMPARE(rig->navigator.asked,
+             (QStringList{QStringLiteral("versus"), QStringLiteral("about"), QStringLiteral("end")}));
 }
 
 void TwoPlayerTest::screenReadersNameEachCellByItsRowColumnAndMark_data()

@@ -6,7 +6,8 @@
 #include "game/frmUnoVsUno.h"
 
 // The two-player window, shown, with fakes for what it is given.
-struct TwoPlayerRig {
+struct TwoPlayerRig
+{
     TwoPlayerRig() { window.show(); }
 
     FakeMessages messages;

@@ -14,12 +14,9 @@
 #include <string_view>
 
 // The computer game window, shown, its players drawing the scripted cells.
-struct VersusRig {
-    explicit VersusRig(QList<int> draws = {})
-        : fractions(std::move(draws))
-    {
-        window.show();
-    }
+struct VersusRig
+{
+    explicit VersusRig(QList<int> draws = {}) : fractions(std::move(draws)) { window.show(); }
 
     // A restart with "Empieza el usuario" checked: an empty board and no reply pending.
     void userOpens()
@@ -59,10 +56,12 @@ inline void postClick(QWidget *widget)
 {
     const QPointF middle = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(middle);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, middle, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+            widget,
+            new QMouseEvent(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+            widget,
+            new QMouseEvent(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 // The moves counted in the running game, read from their one effect: the fallback gives up

@@ -20,20 +20,19 @@ namespace versus {
 namespace {
 
 const game::GameWindowLayout versusLayout = {
-    .client = {4785, 3840},
-    .firstCellWidth = 375,
-    .switchCaption = "Uno contra uno",
-    .switchButton = {1560, 0, 1695, 255},
-    .switchTo = &game::Navigator::showTwoPlayer,
-    .webAddress = {120, 3480, 4575, 375},
+        .client = {4785, 3840},
+        .firstCellWidth = 375,
+        .switchCaption = "Uno contra uno",
+        .switchButton = {1560, 0, 1695, 255},
+        .switchTo = &game::Navigator::showTwoPlayer,
+        .webAddress = {120, 3480, 4575, 375},
 };
 
 } // namespace
 
 frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages,
                            const widgets::ScreenReader &screenReader, players::FractionSource &fractions)
-    : GameWindow(navigator, messages, screenReader, versusLayout)
-    , m_fractions(fractions)
+    : GameWindow(navigator, messages, screenReader, versusLayout), m_fractions(fractions)
 {
     setWindowIcon(resources::iconOf(resources::WindowIcon::VSMaquina));
 
@@ -44,11 +43,11 @@ frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages,
     Option3 = new QRadioButton(client);
     Check1 = new QCheckBox(client);
     const widgets::LayoutRow rows[] = {
-        // control, name, caption, {Left, Top, Width, Height}
-        {Option1, "Option1", "Dificultad baja", {120, 1800, 1575, 255}},
-        {Option2, "Option2", "Dificultad media", {120, 2160, 1575, 255}},
-        {Option3, "Option3", "Dificultad alta", {120, 2520, 1575, 255}},
-        {Check1, "Check1", "Empieza el usuario", {120, 2880, 2175, 375}},
+            // control, name, caption, {Left, Top, Width, Height}
+            {Option1, "Option1", "Dificultad baja", {120, 1800, 1575, 255}},
+            {Option2, "Option2", "Dificultad media", {120, 2160, 1575, 255}},
+            {Option3, "Option3", "Dificultad alta", {120, 2520, 1575, 255}},
+            {Check1, "Check1", "Empieza el usuario", {120, 2880, 2175, 375}},
     };
     for (const widgets::LayoutRow &row : rows)
         widgets::place(row);
@@ -120,8 +119,8 @@ bool frmVSMaquina::CheckResult()
 }
 
 // The computer's reply: the player of the selected level puts at most one "X" into an empty
-// cell, and the result check follows. One reply per arming. The game may have been decided or restarted since the timer was
-// armed, or while the fallback let events run: then no mark goes on that board.
+// cell, and the result check follows. One reply per arming. The game may have been decided or restarted since the timer
+// was armed, or while the fallback let events run: then no mark goes on that board.
 void frmVSMaquina::timerTick()
 {
     // A closed window keeps its game: the reply waits until the window is shown again.

@@ -42,7 +42,8 @@ private:
     players::BoardAfterEvents boardAfterEvents();
 
     // A level of difficulty: its option button and its computer move.
-    struct Level {
+    struct Level
+    {
         QRadioButton *option;
         void (frmVSMaquina::*move)();
     };

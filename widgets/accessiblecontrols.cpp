@@ -21,8 +21,7 @@ class ValueLabelAccessible : public QAccessibleWidget
 public:
     explicit ValueLabelAccessible(QWidget *label, QAccessible::Role role = QAccessible::StaticText)
         : QAccessibleWidget(label, role)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -36,10 +35,7 @@ public:
 class CellAccessible : public ValueLabelAccessible
 {
 public:
-    explicit CellAccessible(QWidget *cell)
-        : ValueLabelAccessible(cell, QAccessible::Button)
-    {
-    }
+    explicit CellAccessible(QWidget *cell) : ValueLabelAccessible(cell, QAccessible::Button) { }
 
     QStringList actionNames() const override
     {
@@ -60,10 +56,7 @@ public:
 class AnnouncerAccessible : public QAccessibleWidget
 {
 public:
-    explicit AnnouncerAccessible(QWidget *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {
-    }
+    explicit AnnouncerAccessible(QWidget *announcer) : QAccessibleWidget(announcer, QAccessible::Notification) { }
 
     QString text(QAccessible::Text t) const override
     {

@@ -5,9 +5,7 @@
 
 namespace widgets {
 
-Announcer::Announcer(const ScreenReader &screenReader, QWidget *parent)
-    : QWidget(parent)
-    , m_screenReader(screenReader)
+Announcer::Announcer(const ScreenReader &screenReader, QWidget *parent) : QWidget(parent), m_screenReader(screenReader)
 {
     installAccessibleControls();
     setAttribute(Qt::WA_TransparentForMouseEvents);

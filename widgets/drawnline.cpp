@@ -9,11 +9,7 @@
 namespace widgets {
 
 DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width)
-    : QWidget(parent)
-    , m_from(from)
-    , m_to(to)
-    , m_color(color)
-    , m_width(width)
+    : QWidget(parent), m_from(from), m_to(to), m_color(color), m_width(width)
 {
     installAccessibleControls();
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -5,8 +5,7 @@
 
 namespace widgets {
 
-FocusMark::FocusMark(const QRect &around, QWidget *parent)
-    : QWidget(parent)
+FocusMark::FocusMark(const QRect &around, QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -16,24 +16,42 @@ namespace {
 QPalette::ColorRole systemRole(quint32 number)
 {
     switch (number) {
-    case 0x02: return QPalette::Highlight;        // active title bar
-    case 0x04: return QPalette::Window;           // menu
-    case 0x05: return QPalette::Base;             // window background
-    case 0x06: return QPalette::Shadow;           // window frame
-    case 0x07: return QPalette::WindowText;       // menu text
-    case 0x08: return QPalette::WindowText;       // window text
-    case 0x09: return QPalette::HighlightedText;  // title-bar text
-    case 0x0D: return QPalette::Highlight;
-    case 0x0E: return QPalette::HighlightedText;
-    case 0x0F: return QPalette::Button;           // button face
-    case 0x10: return QPalette::Dark;             // button shadow
-    case 0x12: return QPalette::ButtonText;
-    case 0x14: return QPalette::Light;            // button highlight
-    case 0x15: return QPalette::Shadow;           // 3-D dark shadow
-    case 0x16: return QPalette::Midlight;         // 3-D light
-    case 0x17: return QPalette::ToolTipText;
-    case 0x18: return QPalette::ToolTipBase;
-    default: return QPalette::Window;
+    case 0x02:
+        return QPalette::Highlight; // active title bar
+    case 0x04:
+        return QPalette::Window; // menu
+    case 0x05:
+        return QPalette::Base; // window background
+    case 0x06:
+        return QPalette::Shadow; // window frame
+    case 0x07:
+        return QPalette::WindowText; // menu text
+    case 0x08:
+        return QPalette::WindowText; // window text
+    case 0x09:
+        return QPalette::HighlightedText; // title-bar text
+    case 0x0D:
+        return QPalette::Highlight;
+    case 0x0E:
+        return QPalette::HighlightedText;
+    case 0x0F:
+        return QPalette::Button; // button face
+    case 0x10:
+        return QPalette::Dark; // button shadow
+    case 0x12:
+        return QPalette::ButtonText;
+    case 0x14:
+        return QPalette::Light; // button highlight
+    case 0x15:
+        return QPalette::Shadow; // 3-D dark shadow
+    case 0x16:
+        return QPalette::Midlight; // 3-D light
+    case 0x17:
+        return QPalette::ToolTipText;
+    case 0x18:
+        return QPalette::ToolTipBase;
+    default:
+        return QPalette::Window;
     }
 }
 

@@ -24,7 +24,7 @@ inline constexpr quint32 windowText = 0x80000008;
 inline constexpr quint32 highlightText = 0x8000000E;
 inline constexpr quint32 buttonFace = 0x8000000F;
 inline constexpr quint32 buttonText = 0x80000012;
-}
+} // namespace systemColor
 
 // A font as layouts give it: face, size in points, weight 400 (regular) or 700 (bold).
 QFont layoutFont(const QString &face, qreal points, int weight = 400);
@@ -33,7 +33,8 @@ QFont layoutFont(const QString &face, qreal points, int weight = 400);
 QFont windowFont();
 
 // A control's colours as layouts write them: `back` fills its whole rectangle, `fore` draws its text.
-struct LayoutColors {
+struct LayoutColors
+{
     quint32 back;
     quint32 fore;
 };
@@ -48,7 +49,8 @@ enum class CaptionFit { Clip, Wrap, Fit };
 // accessibility tools find it, its caption (none for nullptr), its {Left, Top, Width,
 // Height} in twips, and how the window styles it. What a row leaves out, the control keeps
 // from its window; the alignment applies to labels and value labels, the fit to labels.
-struct LayoutRow {
+struct LayoutRow
+{
     QWidget *control;
     const char *name;
     const char *caption;

@@ -8,9 +8,7 @@
 namespace widgets {
 
 ValueLabel::ValueLabel(const QString &what, const QString &blank, QWidget *parent)
-    : QWidget(parent)
-    , m_what(what)
-    , m_blank(blank)
+    : QWidget(parent), m_what(what), m_blank(blank)
 {
     installAccessibleControls();
 }

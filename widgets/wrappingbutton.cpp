@@ -5,10 +5,7 @@
 
 namespace widgets {
 
-WrappingButton::WrappingButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
-{
-}
+WrappingButton::WrappingButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) { }
 
 void WrappingButton::paintEvent(QPaintEvent *)
 {

@@ -25,7 +25,8 @@ constexpr bool displayComesFromEnvironment = true;
 // How an option of Qt's takes its value: none, the next argument, or also joined by '='.
 enum class Value { None, Next, NextOrJoined };
 
-struct QtOption {
+struct QtOption
+{
     std::string_view name;
     Value value;
     std::string_view placeholder;
@@ -33,26 +34,26 @@ struct QtOption {
 
 // The options that QGuiApplication, QApplication and the X11 platform take from the command line.
 constexpr QtOption qtOptions[] = {
-    {"-platform", Value::Next, "NAME"},
-    {"-platformpluginpath", Value::Next, "PATH"},
-    {"-platformtheme", Value::Next, "NAME"},
-    {"-plugin", Value::Next, "NAME"},
-    {"-qwindowgeometry", Value::Next, "GEOMETRY"},
-    {"-qwindowicon", Value::Next, "ICON"},
-    {"-qwindowtitle", Value::Next, "TITLE"},
-    {"-reverse", Value::None, ""},
-    {"-session", Value::Next, "ID"},
-    {"-style", Value::NextOrJoined, "NAME"},
-    {"-stylesheet", Value::NextOrJoined, "FILE"},
-    {"-widgetcount", Value::None, ""},
-    {"-qmljsdebugger", Value::NextOrJoined, "PORT"},
-    {"-testability", Value::None, ""},
-    {"-display", Value::Next, "DISPLAY"},
-    {"-geometry", Value::Next, "GEOMETRY"},
-    {"-title", Value::Next, "TITLE"},
-    {"-icon", Value::Next, "ICON"},
-    {"-name", Value::Next, "NAME"},
-    {"-visual", Value::Next, "ID"},
+        {"-platform", Value::Next, "NAME"},
+        {"-platformpluginpath", Value::Next, "PATH"},
+        {"-platformtheme", Value::Next, "NAME"},
+        {"-plugin", Value::Next, "NAME"},
+        {"-qwindowgeometry", Value::Next, "GEOMETRY"},
+        {"-qwindowicon", Value::Next, "ICON"},
+        {"-qwindowtitle", Value::Next, "TITLE"},
+        {"-reverse", Value::None, ""},
+        {"-session", Value::Next, "ID"},
+        {"-style", Value::NextOrJoined, "NAME"},
+        {"-stylesheet", Value::NextOrJoined, "FILE"},
+        {"-widgetcount", Value::None, ""},
+        {"-qmljsdebugger", Value::NextOrJoined, "PORT"},
+        {"-testability", Value::None, ""},
+        {"-display", Value::Next, "DISPLAY"},
+        {"-geometry", Value::Next, "GEOMETRY"},
+        {"-title", Value::Next, "TITLE"},
+        {"-icon", Value::Next, "ICON"},
+        {"-name", Value::Next, "NAME"},
+        {"-visual", Value::Next, "ID"},
 };
 
 // Qt reads "--style" as "-style".
@@ -107,7 +108,8 @@ std::size_t utf8Length(std::string_view text)
 }
 
 // An argument that is neither one of Qt's options nor such an option's value.
-struct OwnArgument {
+struct OwnArgument
+{
     std::string_view text;
     enum Kind { Option, Operand, MissingValue } kind;
 };
@@ -250,8 +252,8 @@ StartRequest startRequest(std::span<char *const> arguments, const Environment &e
     const std::vector<OwnArgument> own = ownArguments(arguments);
     if (!own.empty())
         return requestOf(own.front());
-    const bool display = isSet(environment("DISPLAY")) || isSet(environment("WAYLAND_DISPLAY"))
-        || qtValue(arguments, "-display");
+    const bool display =
+            isSet(environment("DISPLAY")) || isSet(environment("WAYLAND_DISPLAY")) || qtValue(arguments, "-display");
     if (!displayComesFromEnvironment || display || namedPlatform(arguments, environment))
         return StartRequest::Play;
     return StartRequest::NoDisplay;
@@ -266,17 +268,17 @@ std::optional<Answer> answerOf(StartRequest request, std::string_view argument)
         return Answer{helpText(), false, 0};
     case StartRequest::Version:
         return Answer{"bolmira " + std::to_string(version::major) + '.' + std::to_string(version::minor) + '.'
-                          + std::to_string(version::revision) + '\n',
+                              + std::to_string(version::revision) + '\n',
                       false, 0};
     case StartRequest::UnknownArgument:
-        return Answer{"bolmira: unknown option '" + escaped(argument) + "'; 'bolmira --help' lists the options\n",
-                      true, 1};
+        return Answer{"bolmira: unknown option '" + escaped(argument) + "'; 'bolmira --help' lists the options\n", true,
+                      1};
     case StartRequest::MissingValue:
         return Answer{"bolmira: option '" + escaped(argument) + "' needs a value; 'bolmira --help' lists the options\n",
                       true, 1};
     case StartRequest::NoDisplay:
-        return Answer{"bolmira: no display to show its windows on: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
-                      true, 1};
+        return Answer{"bolmira: no display to show its windows on: neither DISPLAY nor WAYLAND_DISPLAY is set\n", true,
+                      1};
     }
     return std::nullopt;
 }
@@ -285,7 +287,7 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
 {
     const std::span<char *const> arguments{argv, static_cast<std::size_t>(argc)};
     const std::optional<Answer> answer =
-        answerOf(startRequest(arguments, processEnvironment()), refusedArgument(arguments));
+            answerOf(startRequest(arguments, processEnvironment()), refusedArgument(arguments));
     if (!answer)
         return std::nullopt;
     if (write(answer->text, answer->isError ? stderr : stdout))
@@ -329,9 +331,8 @@ StartFailure startFailure(std::span<char *const> arguments, const Environment &e
         displays.push_back(escaped(x11));
     if (tried("wayland") && isSet(wayland))
         displays.push_back(escaped(wayland));
-    const std::string unstarted =
-        platform ? "bolmira: cannot start Qt's platform '" + escaped(platform) + "'\n"
-                 : std::string("bolmira: cannot start Qt's default platform\n");
+    const std::string unstarted = platform ? "bolmira: cannot start Qt's platform '" + escaped(platform) + "'\n"
+                                           : std::string("bolmira: cannot start Qt's default platform\n");
     if (displays.empty())
         return {unstarted, unstarted};
     std::string line = "bolmira: cannot connect to display " + displays.front();

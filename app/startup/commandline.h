@@ -26,7 +26,8 @@ StartRequest startRequest(std::span<char *const> arguments, const Environment &e
 std::string_view refusedArgument(std::span<char *const> arguments);
 
 // What is printed for a request that ends the program at once.
-struct Answer {
+struct Answer
+{
     std::string text;
     bool isError;
     int status;
@@ -48,7 +49,8 @@ std::optional<std::string> scaleFactorWarning(const Environment &environment);
 // The lines that say why no window could be shown when Qt's platform did not start: when no
 // display answered, the displays that were named; for any other cause, or when no display
 // was named, the platform that was asked for.
-struct StartFailure {
+struct StartFailure
+{
     std::string unreachable;
     std::string unstarted;
 };

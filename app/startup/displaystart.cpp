@@ -14,7 +14,8 @@ namespace startup {
 
 namespace {
 
-struct HeldMessage {
+struct HeldMessage
+{
     QtMsgType type;
     const char *file;
     int line;
@@ -24,7 +25,8 @@ struct HeldMessage {
 };
 
 // What the message handler, a plain function, works with while the platform starts.
-struct PlatformStart {
+struct PlatformStart
+{
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
     StartFailure failure;

@@ -11,7 +11,7 @@ bool saysItCannotConnect(const PlatformMessage &message)
 {
     const std::string_view text = message.text;
     return (message.category == "qt.qpa.xcb" && text.starts_with("could not connect to display"))
-        || text.starts_with("Failed to create wl_display");
+            || text.starts_with("Failed to create wl_display");
 }
 
 // What Qt writes when a plugin it found did not start, or when it found none of the name.
@@ -19,8 +19,8 @@ bool saysAPluginDidNotStart(const PlatformMessage &message)
 {
     const std::string_view text = message.text;
     return message.category == "qt.qpa.plugin"
-        && (text.starts_with("Could not load the Qt platform plugin")
-            || text.starts_with("Could not find the Qt platform plugin"));
+            && (text.starts_with("Could not load the Qt platform plugin")
+                || text.starts_with("Could not find the Qt platform plugin"));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 namespace startup {
 
 // A message that Qt wrote while its platform started: its logging category and its text.
-struct PlatformMessage {
+struct PlatformMessage
+{
     std::string category;
     std::string text;
 };

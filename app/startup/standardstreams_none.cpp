@@ -3,8 +3,6 @@
 namespace startup {
 
 // Windows hands a windowed program no descriptors, and its sockets are not descriptors.
-void holdClosedStandardStreams()
-{
-}
+void holdClosedStandardStreams() { }
 
 } // namespace startup

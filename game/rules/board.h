@@ -27,9 +27,14 @@ using WinLine = std::array<int, 3>;
 // The eight lines in the order every scan tests them: rows top to bottom,
 // columns left to right, then the falling and the rising diagonal.
 inline constexpr std::array<WinLine, 8> winLines = {{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8},
-    {0, 3, 6}, {1, 4, 7}, {2, 5, 8},
-    {0, 4, 8}, {2, 4, 6},
+        {0, 1, 2},
+        {3, 4, 5},
+        {6, 7, 8},
+        {0, 3, 6},
+        {1, 4, 7},
+        {2, 5, 8},
+        {0, 4, 8},
+        {2, 4, 6},
 }};
 
 // The first line of winLines that is complete, cross tested before circle on each

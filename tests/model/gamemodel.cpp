@@ -10,7 +10,7 @@ namespace {
 
 // Rows top to bottom, columns left to right, the falling and then the rising diagonal.
 constexpr int winLines[8][3] = {
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6},
+        {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6},
 };
 
 const std::string reminder = "Presione reiniciar para jugar una nueva partida";
@@ -195,7 +195,8 @@ VersusWindow::Move VersusWindow::machineMoveHigh(const RunWaitingEvents &runWait
 bool VersusWindow::completeLineOf(char mark)
 {
     for (const auto &line : winLines) {
-        const auto marks = std::count_if(std::begin(line), std::end(line), [&](int cell) { return cells[cell] == mark; });
+        const auto marks =
+                std::count_if(std::begin(line), std::end(line), [&](int cell) { return cells[cell] == mark; });
         const auto empty = std::find_if(std::begin(line), std::end(line), [&](int cell) { return cells[cell] == '.'; });
         if (marks == 2 && empty != std::end(line)) {
             cells[*empty] = 'X';

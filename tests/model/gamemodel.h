@@ -20,7 +20,8 @@ Cells emptyBoard();
 char lineScan(const Cells &cells);
 
 // The wins of each mark; a score of 0 shows as a blank caption.
-struct Scoreboard {
+struct Scoreboard
+{
     int cross = 0;
     int circle = 0;
 
@@ -29,7 +30,8 @@ struct Scoreboard {
 
 // Every message box shown, in order. `whileOpen` runs while a box is open: the handler
 // that showed it waits, and only a timer could still tick.
-struct MessageBoxes {
+struct MessageBoxes
+{
     void show(const std::string &text);
 
     std::vector<std::string> shown;
@@ -40,10 +42,7 @@ struct MessageBoxes {
 class TwoPlayerWindow
 {
 public:
-    explicit TwoPlayerWindow(MessageBoxes &boxes)
-        : m_boxes(boxes)
-    {
-    }
+    explicit TwoPlayerWindow(MessageBoxes &boxes) : m_boxes(boxes) { }
 
     void clickCell(int cell);
     void restart();
@@ -70,11 +69,8 @@ public:
     // Runs the window events that are waiting; the random fallback calls it before each draw.
     using RunWaitingEvents = std::function<void()>;
 
-    VersusWindow(MessageBoxes &boxes, std::vector<float> fractions)
-        : m_boxes(boxes)
-        , m_fractions(std::move(fractions))
-    {
-    }
+    VersusWindow(MessageBoxes &boxes, std::vector<float> fractions) : m_boxes(boxes), m_fractions(std::move(fractions))
+    { }
 
     void clickCell(int cell);
     void restart();

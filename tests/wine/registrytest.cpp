@@ -26,7 +26,8 @@ void check(bool ok, const std::string &what)
     ++(ok ? passed : failed);
 }
 
-struct Read {
+struct Read
+{
     bool found;
     std::string keyVal;
 };
@@ -49,11 +50,11 @@ void checkRaw(const std::string &valueName, std::uint32_t type, std::uint32_t si
     std::uint32_t gotSize = keyValueBufferSize;
     std::uint32_t gotType = 0;
     const bool read = registry.openKey(store::localMachine, testKey, store::readAccess, key)
-        && registry.queryValue(key, valueName, buffer, gotSize, gotType);
+            && registry.queryValue(key, valueName, buffer, gotSize, gotType);
     registry.closeKey(key);
     check(read && gotType == type && gotSize == size,
           valueName + " is type " + std::to_string(type) + " of " + std::to_string(size) + " bytes (got "
-              + std::to_string(gotType) + ", " + std::to_string(gotSize) + ")");
+                  + std::to_string(gotType) + ", " + std::to_string(gotSize) + ")");
 }
 
 std::string folderOfThisProgram()
@@ -158,7 +159,8 @@ void checkReadOnlyKey()
     RegCloseKey(created);
 
     HKEY writable = nullptr;
-    const bool writeRefused = RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_WRITE, &writable) == ERROR_ACCESS_DENIED;
+    const bool writeRefused =
+            RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_WRITE, &writable) == ERROR_ACCESS_DENIED;
     check(writeRefused, "the key refuses writing");
     if (!writeRefused)
         RegCloseKey(writable);
