@@ -42,7 +42,7 @@ if [ "$mode" = test ]; then
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
         wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil python3-pefile
         unzip fontconfig
-        clang libclang-rt-14-dev
+        clang libclang-rt-14-dev clang-format
         desktop-file-utils appstream appstream-compose lintian librsvg2-bin
     )
 fi
@@ -73,5 +73,7 @@ else
 fi
 
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt run may hold the package lock for a while; wait for it rather than fail.
+lock=(-o DPkg::Lock::Timeout=600)
+"${as_root[@]}" apt-get update "${lock[@]}" -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install "${lock[@]}" -y -qq --no-install-recommends "${missing[@]}"
