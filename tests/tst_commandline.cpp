@@ -1,5 +1,7 @@
 #include "app/startup/commandline.h"
 #include "app/startup/platformdiagnosis.h"
+#include "app/startup/scalefactor.h"
+#include "app/startup/startfailure.h"
 
 #include <QMap>
 #include <QStringList>

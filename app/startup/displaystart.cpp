@@ -1,7 +1,8 @@
 #include "app/startup/displaystart.h"
 
-#include "app/startup/commandline.h"
 #include "app/startup/platformdiagnosis.h"
+#include "app/startup/scalefactor.h"
+#include "app/startup/startfailure.h"
 
 #include <QApplication>
 
