@@ -88,13 +88,11 @@ QAccessibleInterface *controlAccessible(const QString &className, QObject *objec
 
 void installAccessibleControls()
 {
-    static const bool installed = (QAccessible::installFactory(controlAccessible), true);
-    Q_UNUSED(installed);
+    QAccessible::installFactory(controlAccessible);
 }
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
-    installAccessibleControls();
     widget->setProperty(roleProperty, static_cast<int>(role));
 }
 

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace widgets {
 
-// Gives screen readers the kit's own view of its labels, cells, lines and announcer; once is enough.
+// Gives screen readers the kit's own view of its labels, cells, lines and announcer. The
+// program does it once as it starts, before its first window; Qt keeps a factory only once.
 void installAccessibleControls();
 
 // Screen readers take `widget` for a `role`, not for what its class is; declared before it is shown.

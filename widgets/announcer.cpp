@@ -1,13 +1,11 @@
 #include "widgets/announcer.h"
 
-#include "widgets/accessiblecontrols.h"
 #include "widgets/screenreader.h"
 
 namespace widgets {
 
 Announcer::Announcer(const ScreenReader &screenReader, QWidget *parent) : QWidget(parent), m_screenReader(screenReader)
 {
-    installAccessibleControls();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0);

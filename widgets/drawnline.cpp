@@ -1,7 +1,5 @@
 #include "widgets/drawnline.h"
 
-#include "widgets/accessiblecontrols.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -11,7 +9,6 @@ namespace widgets {
 DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width)
     : QWidget(parent), m_from(from), m_to(to), m_color(color), m_width(width)
 {
-    installAccessibleControls();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));

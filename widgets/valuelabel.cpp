@@ -1,7 +1,5 @@
 #include "widgets/valuelabel.h"
 
-#include "widgets/accessiblecontrols.h"
-
 #include <QAccessible>
 #include <QStylePainter>
 
@@ -9,9 +7,7 @@ namespace widgets {
 
 ValueLabel::ValueLabel(const QString &what, const QString &blank, QWidget *parent)
     : QWidget(parent), m_what(what), m_blank(blank)
-{
-    installAccessibleControls();
-}
+{ }
 
 QString ValueLabel::spokenName() const
 {

@@ -2,6 +2,7 @@
 
 #include "app/frmSplash.h"
 #include "app/services.h"
+#include "widgets/accessiblecontrols.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int runProgram(QApplication &app)
     QCoreApplication::setApplicationName(desktopEntry);
     // The window rules decide when the program ends, not Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
+    widgets::installAccessibleControls();
 
     app::Services services;
     services.windows().show<app::frmSplash>();
