@@ -119,8 +119,9 @@ bool frmVSMaquina::CheckResult()
 }
 
 // The computer's reply: the player of the selected level puts at most one "X" into an empty
-// cell, and the result check follows. One reply per arming. The game may have been decided or restarted since the timer
-// was armed, or while the fallback let events run: then no mark goes on that board.
+// cell, and the result check follows. One reply per arming. The game may have been decided or
+// restarted since the timer was armed, or while the fallback let events run: then no mark goes
+// on that board.
 void frmVSMaquina::timerTick()
 {
     // A closed window keeps its game: the reply waits until the window is shown again.
