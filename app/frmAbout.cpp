@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -32,9 +33,6 @@ QString text(const std::string &bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// Labels draw their text from the top left and wrap it within their width.
-constexpr Qt::Alignment labelAlignment = Qt::AlignLeft | Qt::AlignTop;
-constexpr widgets::LayoutColors buttonColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText};
 constexpr widgets::LayoutColors blackOnButton{widgets::systemColor::buttonFace, 0x00000000};
 
 } // namespace
@@ -43,68 +41,17 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
     : m_messages(messages), m_store(store), m_launcher(launcher)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Acerca del autor"));
-    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(widgets::twipsSize(5730, 3555));
-    setFont(widgets::windowFont());
-    setWindowIcon(resources::iconOf(resources::WindowIcon::About));
-    keepOutOfTaskBar(this);
-
     cmdOK = new widgets::WrappingButton(QString(), this);
     cmdSysInfo = new widgets::WrappingButton(QString(), this);
     for (QLabel **label : {&Label1, &lblTitle, &lblVersion, &lblDescription, &lblDisclaimer})
         *label = new QLabel(this);
-    constexpr widgets::CaptionFit wrap = widgets::CaptionFit::Wrap;
-    const widgets::LayoutRow rows[] = {
-            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
-            {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
-            {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
-            {Label1,
-             "Label1",
-             "#",
-             {240, 120, 495, 855},
-             widgets::layoutFont(QStringLiteral("Times New Roman"), 36),
-             buttonColors,
-             labelAlignment,
-             wrap},
-            {lblTitle,
-             "lblTitle",
-             "Quenvex Bolmira",
-             {1080, 240, 3885, 480},
-             std::nullopt,
-             blackOnButton,
-             labelAlignment,
-             wrap},
-            {lblVersion,
-             "lblVersion",
-             "Versión auto displayed",
-             {1050, 780, 3885, 225},
-             std::nullopt,
-             buttonColors,
-             labelAlignment,
-             wrap},
-            {lblDescription,
-             "lblDescription",
-             "Muchas gracias por usar este programa. Para más información, ayuda, "
-             "trucos y más visite www.quenvex.com",
-             {1050, 1125, 3885, 1170},
-             std::nullopt,
-             blackOnButton,
-             labelAlignment,
-             wrap},
-            {lblDisclaimer,
-             "lblDisclaimer",
-             "Advertencia: copia prohibida sin permiso.",
-             {255, 2625, 3870, 825},
-             std::nullopt,
-             blackOnButton,
-             labelAlignment,
-             wrap},
-    };
-    for (const widgets::LayoutRow &row : rows)
-        widgets::place(row);
+    const widgets::WindowRow window = {"Acerca del autor",
+                                       resources::iconOf(resources::WindowIcon::About),
+                                       Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                               | Qt::WindowCloseButtonHint | widgets::fixedFrame,
+                                       {5730, 3555}};
+    widgets::place(this, window, controlRows());
+    keepOutOfTaskBar(this);
     // The white line lies under the grey one and shows below it: an etched separator.
     Line1[0] = new widgets::DrawnLine(this, widgets::twipsPoint(105, 2400), widgets::twipsPoint(5654, 2400),
                                       QColor(0xFF, 0xFF, 0xFF), 2);
@@ -120,6 +67,59 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
     cmdOK->setFocus();
 
     load();
+}
+
+// Labels draw their text from the top left and wrap it within their width.
+std::vector<widgets::LayoutRow> frmAbout::controlRows() const
+{
+    using widgets::buttonColors, widgets::topLeft;
+    constexpr widgets::CaptionFit wrap = widgets::CaptionFit::Wrap;
+    return {
+            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
+            {cmdOK, "cmdOK", "OK", {4245, 2520, 1260, 345}},
+            {cmdSysInfo, "cmdSysInfo", "&Info del sisitema...", {4260, 3000, 1245, 465}},
+            {Label1,
+             "Label1",
+             "#",
+             {240, 120, 495, 855},
+             widgets::layoutFont(QStringLiteral("Times New Roman"), 36),
+             buttonColors,
+             topLeft,
+             wrap},
+            {lblTitle,
+             "lblTitle",
+             "Quenvex Bolmira",
+             {1080, 240, 3885, 480},
+             std::nullopt,
+             blackOnButton,
+             topLeft,
+             wrap},
+            {lblVersion,
+             "lblVersion",
+             "Versión auto displayed",
+             {1050, 780, 3885, 225},
+             std::nullopt,
+             buttonColors,
+             topLeft,
+             wrap},
+            {lblDescription,
+             "lblDescription",
+             "Muchas gracias por usar este programa. Para más información, ayuda, "
+             "trucos y más visite www.quenvex.com",
+             {1050, 1125, 3885, 1170},
+             std::nullopt,
+             blackOnButton,
+             topLeft,
+             wrap},
+            {lblDisclaimer,
+             "lblDisclaimer",
+             "Advertencia: copia prohibida sin permiso.",
+             {255, 2625, 3870, 825},
+             std::nullopt,
+             blackOnButton,
+             topLeft,
+             wrap},
+    };
 }
 
 void frmAbout::load()

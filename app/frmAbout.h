@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -21,7 +22,8 @@ class SystemStore;
 
 namespace widgets {
 class DrawnLine;
-}
+struct LayoutRow;
+} // namespace widgets
 
 namespace app {
 
@@ -38,6 +40,7 @@ public:
     void reject() override;
 
 private:
+    std::vector<widgets::LayoutRow> controlRows() const;
     void load();
 
     // Looks the system-information tool up in the configuration store and starts it, or tells

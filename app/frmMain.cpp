@@ -1,15 +1,17 @@
 #include "app/frmMain.h"
 
+#include "app/logo.h"
 #include "app/windowmanager.h"
 #include "game/navigator.h"
 #include "resources/pictures.h"
 #include "widgets/accessiblecontrols.h"
 #include "widgets/layout.h"
-#include "widgets/twips.h"
 #include "widgets/wrappingbutton.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 namespace app {
 
@@ -19,13 +21,6 @@ frmMain::frmMain(game::Navigator &navigator) : m_navigator(navigator)
     // as it does for any dialog's text.
     widgets::setAccessibleRole(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Bolmira Quenvex"));
-    setWindowIcon(resources::iconOf(resources::WindowIcon::Main));
-    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(widgets::twipsSize(4680, 3195));
-    setFont(widgets::windowFont());
 
     Label1 = new QLabel(this);
     imgLogo = new QLabel(this);
@@ -33,27 +28,15 @@ frmMain::frmMain(game::Navigator &navigator) : m_navigator(navigator)
     cmdUnoUno = new widgets::WrappingButton(QString(), this);
     cmdVsMaquina = new widgets::WrappingButton(QString(), this);
     Command1 = new widgets::WrappingButton(QString(), this);
-    const widgets::LayoutRow rows[] = {
-            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
-            {Label1,
-             "Label1",
-             "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:",
-             {1920, 720, 2415, 735},
-             std::nullopt,
-             widgets::LayoutColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText},
-             Qt::AlignLeft | Qt::AlignTop,
-             widgets::CaptionFit::Wrap},
-            {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
-            {cmdUnoUno, "cmdUnoUno", "Uno contra uno", {0, 2160, 1575, 375}},
-            {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
-            {Command1, "Command1", "Salir", {3120, 2160, 1215, 375}},
-    };
-    for (const widgets::LayoutRow &row : rows)
-        widgets::place(row);
+    const widgets::WindowRow window = {"Bolmira Quenvex",
+                                       resources::iconOf(resources::WindowIcon::Main),
+                                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                               | widgets::fixedFrame,
+                                       {4680, 3195}};
+    widgets::place(this, window, controlRows());
+    showLogo(imgLogo);
 
-    imgLogo->setPixmap(resources::logoPicture());
-    imgLogo->setScaledContents(true);
-    imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
     // Enter presses the button that has the focus, as Space does.
     for (QPushButton *button : {cmdUnoUno, cmdVsMaquina, Command1})
         button->setAutoDefault(true);
@@ -71,6 +54,25 @@ frmMain::frmMain(game::Navigator &navigator) : m_navigator(navigator)
 
     keepOutOfTaskBar(this);
     cmdUnoUno->setFocus();
+}
+
+std::vector<widgets::LayoutRow> frmMain::controlRows() const
+{
+    return {
+            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit
+            {Label1,
+             "Label1",
+             "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:",
+             {1920, 720, 2415, 735},
+             std::nullopt,
+             widgets::buttonColors,
+             widgets::topLeft,
+             widgets::CaptionFit::Wrap},
+            {imgLogo, "imgLogo", nullptr, {120, 480, 1455, 1545}},
+            {cmdUnoUno, "cmdUnoUno", "Uno contra uno", {0, 2160, 1575, 375}},
+            {cmdVsMaquina, "cmdVsMaquina", "Vs la máquina", {1680, 2160, 1335, 375}},
+            {Command1, "Command1", "Salir", {3120, 2160, 1215, 375}},
+    };
 }
 
 } // namespace app

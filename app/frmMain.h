@@ -2,11 +2,16 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 
 namespace game {
 class Navigator;
+}
+namespace widgets {
+struct LayoutRow;
 }
 
 namespace app {
@@ -20,6 +25,8 @@ public:
     explicit frmMain(game::Navigator &navigator);
 
 private:
+    std::vector<widgets::LayoutRow> controlRows() const;
+
     game::Navigator &m_navigator;
     QLabel *Label1;
     QLabel *imgLogo;

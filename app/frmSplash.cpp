@@ -1,11 +1,10 @@
 #include "app/frmSplash.h"
 
+#include "app/logo.h"
 #include "app/windowmanager.h"
 #include "game/navigator.h"
-#include "resources/pictures.h"
 #include "version.h"
 #include "widgets/layout.h"
-#include "widgets/twips.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 #include <QTimer>
 
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -33,11 +33,6 @@ QFont arial(qreal points, int weight = 400)
 frmSplash::frmSplash(game::Navigator &navigator) : m_navigator(navigator)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    // A splash window: no frame, no title bar, and the desktop keeps it out of its task bar.
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setFixedSize(widgets::twipsSize(7260, 4635));
-    setFont(widgets::windowFont());
-    widgets::setLayoutColors(this, {purple, widgets::systemColor::buttonText});
     setFocusPolicy(Qt::StrongFocus);
     // The splash has no caption; a screen reader still names it.
     setAccessibleName(QStringLiteral("Bolmira"));
@@ -47,11 +42,34 @@ frmSplash::frmSplash(game::Navigator &navigator) : m_navigator(navigator)
     for (QLabel **label : {&lblLicenseTo, &lblCompanyProduct, &lblProductName, &lblPlatform, &lblVersion, &lblCopyright,
                            &lblCompany, &lblWarning})
         *label = new QLabel(Frame1);
-    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    // A splash window: no frame, no title bar, and the desktop keeps it out of its task bar.
+    const widgets::WindowRow window = {nullptr,
+                                       QIcon(),
+                                       Qt::SplashScreen | Qt::FramelessWindowHint,
+                                       {7260, 4635},
+                                       widgets::windowFont(),
+                                       widgets::LayoutColors{purple, widgets::systemColor::buttonText}};
+    widgets::place(this, window, controlRows());
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    showLogo(imgLogo);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1500);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::tick);
+    Timer1->start();
+
+    keepOutOfTaskBar(this);
+    load();
+}
+
+std::vector<widgets::LayoutRow> frmSplash::controlRows() const
+{
+    using widgets::topLeft, widgets::topRight;
     constexpr widgets::CaptionFit clip = widgets::CaptionFit::Clip;
     constexpr widgets::CaptionFit fit = widgets::CaptionFit::Fit;
-    const widgets::LayoutRow rows[] = {
+    return {
             // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment, fit;
             // all but Frame1 lie inside Frame1
             {Frame1,
@@ -67,7 +85,7 @@ frmSplash::frmSplash(game::Navigator &navigator) : m_navigator(navigator)
              {120, 240, 6855, 255},
              arial(8.25),
              onGreen,
-             right,
+             topRight,
              clip},
             {lblCompanyProduct,
              "lblCompanyProduct",
@@ -75,7 +93,7 @@ frmSplash::frmSplash(game::Navigator &navigator) : m_navigator(navigator)
              {2355, 705, 1995, 435},
              arial(18, 700),
              onGreen,
-             left,
+             topLeft,
              fit},
             {lblProductName,
              "lblProductName",
@@ -83,7 +101,7 @@ frmSplash::frmSplash(game::Navigator &navigator) : m_navigator(navigator)
              {2400, 1140, 2220, 675},
              widgets::layoutFont(QStringLiteral("Verdana"), 27.75, 700),
              onGreen,
-             left,
+             topLeft,
              fit},
             {lblPlatform,
              "lblPlatform",
@@ -91,44 +109,27 @@ frmSplash::frmSplash(game::Navigator &navigator) : m_navigator(navigator)
              {3165, 2340, 3690, 285},
              arial(12, 700),
              onGreen,
-             right,
+             topRight,
              fit},
-            {lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}, arial(12, 700), onGreen, right, fit},
+            {lblVersion, "lblVersion", "Version ", {5910, 2700, 945, 285}, arial(12, 700), onGreen, topRight, fit},
             {lblCopyright,
              "lblCopyright",
              "Copyright © 2026 Quenvex",
              {4560, 3060, 2415, 255},
              arial(8.25),
              onGreen,
-             left,
+             topLeft,
              clip},
-            {lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}, arial(8.25), onGreen, left, clip},
+            {lblCompany, "lblCompany", "Quenvex Company", {4560, 3270, 2415, 255}, arial(8.25), onGreen, topLeft, clip},
             {lblWarning,
              "lblWarning",
              "Advertencia: este programa está protegido por las leyes de derechos de autor.",
              {240, 3660, 6735, 195},
              arial(8.25),
              onGreen,
-             left,
+             topLeft,
              clip},
     };
-    for (const widgets::LayoutRow &row : rows)
-        widgets::place(row);
-
-    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    imgLogo->setPixmap(resources::logoPicture());
-    imgLogo->setScaledContents(true);
-    imgLogo->setAccessibleName(QStringLiteral("Logotipo de Bolmira"));
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1500);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &frmSplash::tick);
-    Timer1->start();
-
-    keepOutOfTaskBar(this);
-    load();
 }
 
 void frmSplash::load()

@@ -2,12 +2,17 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QTimer;
 
 namespace game {
 class Navigator;
+}
+namespace widgets {
+struct LayoutRow;
 }
 
 namespace app {
@@ -26,6 +31,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    std::vector<widgets::LayoutRow> controlRows() const;
     void load();
     void tick();
 

@@ -1,6 +1,7 @@
 #include "app/messagebox.h"
 
 #include "app/centring.h"
+#include "widgets/layout.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -18,8 +19,7 @@ MessageBox::MessageBox(QWidget &owner, const QString &text)
     : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Bolmira"), text, QMessageBox::Ok), m_owner(*owner.window())
 {
     setWindowModality(Qt::ApplicationModal);
-    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlag(widgets::fixedFrame);
     // A screen reader announces the box as it appears, with its caption and, once, its message,
     // which it reads from the box's label.
     setAccessibleName(windowTitle());

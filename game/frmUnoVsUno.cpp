@@ -20,10 +20,8 @@ const GameWindowLayout twoPlayerLayout = {
 } // namespace
 
 frmUnoVsUno::frmUnoVsUno(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader)
-    : GameWindow(navigator, messages, screenReader, twoPlayerLayout)
-{
-    setWindowIcon(resources::iconOf(resources::WindowIcon::UnoVsUno));
-}
+    : GameWindow(navigator, messages, screenReader, twoPlayerLayout, resources::iconOf(resources::WindowIcon::UnoVsUno))
+{ }
 
 void frmUnoVsUno::restartOwnState()
 {

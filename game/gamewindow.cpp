@@ -12,10 +12,11 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <vector>
 
 namespace game {
 
@@ -57,40 +58,48 @@ QFont tahoma()
     return widgets::layoutFont(QStringLiteral("Tahoma"), 15.75);
 }
 
-constexpr widgets::LayoutColors buttonColors{widgets::systemColor::buttonFace, widgets::systemColor::buttonText};
-constexpr Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
+const char *const cellNames[9] = {"lbl(0)", "lbl(1)", "lbl(2)", "lbl(3)", "lbl(4)",
+                                  "lbl(5)", "lbl(6)", "lbl(7)", "lbl(8)"};
 
 } // namespace
 
 GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader,
-                       const GameWindowLayout &layout)
+                       const GameWindowLayout &layout, const QIcon &icon)
     : m_navigator(navigator), m_messages(messages)
 {
-    setWindowTitle(QStringLiteral("Bolmira!!!"));
-    // On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(widgets::windowFont());
-    widgets::setLayoutColors(this, buttonColors);
-
     auto *client = new QWidget(this);
-    client->setFixedSize(widgets::twipsSize(layout.client.width(), layout.client.height()));
     setCentralWidget(client);
-    // The window is as large as its menu bar and client area, and the user cannot resize it.
-    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
+    addControls(client);
+    const widgets::WindowRow window = {"Bolmira!!!",
+                                       icon,
+                                       Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                               | Qt::WindowCloseButtonHint | widgets::fixedFrame,
+                                       layout.client,
+                                       widgets::windowFont(),
+                                       widgets::buttonColors};
+    widgets::place(this, window, controlRows(layout));
+    for (int i = 0; i < 9; ++i)
+        lbl[i]->setSquare(cellSquare(i));
+    // Enter presses the button that has the focus, as Space does.
+    cmdReiniciar->setAutoDefault(true);
+    Command1->setAutoDefault(true);
+    setTabOrder(cmdReiniciar, Command1);
+    boardKeys = new BoardKeys(lbl, this);
+    boardKeys->followTabStop(Command1);
+    announceNewValues(screenReader, client);
+    drawLines(client);
+    addMenus();
+    connectHandlers(layout.switchTo);
+    cmdReiniciar->setFocus();
+}
 
+void GameWindow::addControls(QWidget *client)
+{
     for (int i = 0; i < 9; ++i) {
-        QRect twips = cellTwips[i];
-        if (i == 0)
-            twips.setWidth(layout.firstCellWidth);
         const QString where = QStringLiteral("Fila %1, columna %2").arg(i / 3 + 1).arg(i % 3 + 1);
         lbl[i] = new widgets::BoardCell(where, QStringLiteral("vacía"), client);
-        const QByteArray name = QStringLiteral("lbl(%1)").arg(i).toLatin1();
-        widgets::place({lbl[i], name.constData(), "", twips, tahoma(), buttonColors, topCentre});
-        lbl[i]->setSquare(cellSquare(i));
     }
-
     Label2 = new QLabel(client);
     Label3 = new QLabel(client);
     // A blank score reads as none won.
@@ -99,41 +108,56 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::
     Label1 = new QLabel(client);
     cmdReiniciar = new widgets::WrappingButton(QString(), client);
     Command1 = new widgets::WrappingButton(QString(), client);
-    const widgets::LayoutRow rows[] = {
-            // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment
-            {Label2, "Label2", "X", {120, 360, 255, 375}, tahoma(), buttonColors, topLeft},
-            {Label3, "Label3", "O", {600, 360, 255, 375}, tahoma(), buttonColors, topLeft},
-            {lblX, "lblX", "", {120, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
-            {lblO, "lblO", "", {600, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
-            {Label1, "Label1", "www.quenvex.com", layout.webAddress, widgets::layoutFont(QStringLiteral("IceAgeD"), 12),
-             buttonColors, topCentre},
-            {cmdReiniciar, "cmdReiniciar", "Jugar de nuevo", {3120, 360, 975, 495}},
-            {Command1, "Command1", layout.switchCaption, layout.switchButton},
-    };
-    for (const widgets::LayoutRow &row : rows)
-        widgets::place(row);
-    // Enter presses the button that has the focus, as Space does.
-    cmdReiniciar->setAutoDefault(true);
-    Command1->setAutoDefault(true);
-    setTabOrder(cmdReiniciar, Command1);
-    boardKeys = new BoardKeys(lbl, this);
-    boardKeys->followTabStop(Command1);
+}
 
-    // Every new mark and score is spoken, whoever made it and wherever the focus is.
+std::vector<widgets::LayoutRow> GameWindow::controlRows(const GameWindowLayout &layout) const
+{
+    using widgets::buttonColors, widgets::topLeft, widgets::topCentre;
+    std::vector<widgets::LayoutRow> rows;
+    for (int i = 0; i < 9; ++i) {
+        QRect twips = cellTwips[i];
+        if (i == 0)
+            twips.setWidth(layout.firstCellWidth);
+        rows.push_back({lbl[i], cellNames[i], "", twips, tahoma(), buttonColors, topCentre});
+    }
+    const QFont iceAge = widgets::layoutFont(QStringLiteral("IceAgeD"), 12);
+    rows.insert(rows.end(),
+                {
+                        // control, name, caption, {Left, Top, Width, Height}, font, colours, alignment
+                        {Label2, "Label2", "X", {120, 360, 255, 375}, tahoma(), buttonColors, topLeft},
+                        {Label3, "Label3", "O", {600, 360, 255, 375}, tahoma(), buttonColors, topLeft},
+                        {lblX, "lblX", "", {120, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
+                        {lblO, "lblO", "", {600, 960, 255, 375}, widgets::windowFont(), buttonColors, topLeft},
+                        {Label1, "Label1", "www.quenvex.com", layout.webAddress, iceAge, buttonColors, topCentre},
+                        {cmdReiniciar, "cmdReiniciar", "Jugar de nuevo", {3120, 360, 975, 495}},
+                        {Command1, "Command1", layout.switchCaption, layout.switchButton},
+                });
+    return rows;
+}
+
+// Every new mark and score is spoken, whoever made it and wherever the focus is.
+void GameWindow::announceNewValues(const widgets::ScreenReader &screenReader, QWidget *client)
+{
     auto *announcer = new widgets::Announcer(screenReader, client);
     for (widgets::ValueLabel *cell : lbl)
         connect(cell, &widgets::ValueLabel::valueSet, announcer, &widgets::Announcer::announce);
     for (widgets::ValueLabel *score : {lblX, lblO})
         connect(score, &widgets::ValueLabel::valueSet, announcer, &widgets::Announcer::announce);
+}
 
-    // Drawn last, so the lines lie over the cells they border.
+// Drawn last, so the lines lie over the cells they border.
+void GameWindow::drawLines(QWidget *client)
+{
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineEnds &e = lineEnds[i];
         lines[i] = new widgets::DrawnLine(client, widgets::twipsPoint(e.x1, e.y1), widgets::twipsPoint(e.x2, e.y2),
                                           widgets::layoutColor(widgets::systemColor::windowText));
         lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     }
+}
 
+void GameWindow::addMenus()
+{
     fef = menu(QStringLiteral("&Archivo"), "fef");
     mnuAgain = item(fef, QStringLiteral("&Jugar de nuevo"), "mnuAgain");
     mnuEnd = item(fef, QStringLiteral("Salir"), "mnuEnd");
@@ -141,16 +165,17 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::
     fwefw = menu(QStringLiteral("Ayuda"), "fwefw");
     mnuAbout = item(fwefw, QStringLiteral("Acerca..."), "mnuAbout");
     mnuAbout->setShortcut(Qt::Key_F1);
+}
 
+void GameWindow::connectHandlers(void (Navigator::*switchTo)())
+{
     for (int i = 0; i < 9; ++i)
         connect(lbl[i], &widgets::BoardCell::clicked, this, [this, i] { cellClicked(i); });
     connect(cmdReiniciar, &QPushButton::clicked, this, [this] { restart(); });
     connect(mnuAgain, &QAction::triggered, this, [this] { restart(); });
-    connect(Command1, &QPushButton::clicked, this, [this, switchTo = layout.switchTo] { (m_navigator.*switchTo)(); });
+    connect(Command1, &QPushButton::clicked, this, [this, switchTo] { (m_navigator.*switchTo)(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { m_navigator.showAbout(); });
     connect(mnuEnd, &QAction::triggered, this, [this] { m_navigator.endProgram(); });
-
-    cmdReiniciar->setFocus();
 }
 
 QMenu *GameWindow::menu(const QString &title, const char *name)

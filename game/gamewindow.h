@@ -7,8 +7,10 @@
 #include <QMainWindow>
 
 #include <array>
+#include <vector>
 
 class QAction;
+class QIcon;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -16,6 +18,7 @@ class QPushButton;
 namespace widgets {
 class BoardCell;
 class DrawnLine;
+struct LayoutRow;
 class ScreenReader;
 class ValueLabel;
 } // namespace widgets
@@ -45,7 +48,7 @@ class GameWindow : public QMainWindow
 public:
     // What a screen reader would hear is told only while `screenReader` listens.
     GameWindow(Navigator &navigator, Messages &messages, const widgets::ScreenReader &screenReader,
-               const GameWindowLayout &layout);
+               const GameWindowLayout &layout, const QIcon &icon);
 
 protected:
     // A click on cell `index`, by the mouse, the keyboard or a screen reader.
@@ -85,6 +88,13 @@ protected:
     QAction *mnuAbout;
 
 private:
+    // Made in the order of their places in the tab chain and on top of one another.
+    void addControls(QWidget *client);
+    std::vector<widgets::LayoutRow> controlRows(const GameWindowLayout &layout) const;
+    void announceNewValues(const widgets::ScreenReader &screenReader, QWidget *client);
+    void drawLines(QWidget *client);
+    void addMenus();
+    void connectHandlers(void (Navigator::*switchTo)());
     // A new game on the same scores, from "Jugar de nuevo" on the button or in the menu.
     void restart();
     // A menu of the menu bar and an item of a menu, each named `name`.

@@ -32,10 +32,9 @@ const game::GameWindowLayout versusLayout = {
 
 frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages,
                            const widgets::ScreenReader &screenReader, players::FractionSource &fractions)
-    : GameWindow(navigator, messages, screenReader, versusLayout), m_fractions(fractions)
+    : GameWindow(navigator, messages, screenReader, versusLayout, resources::iconOf(resources::WindowIcon::VSMaquina)),
+      m_fractions(fractions)
 {
-    setWindowIcon(resources::iconOf(resources::WindowIcon::VSMaquina));
-
     // Option buttons that share a parent form one exclusive group.
     QWidget *client = centralWidget();
     Option1 = new QRadioButton(client);
@@ -49,13 +48,24 @@ frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages,
             {Option3, "Option3", "Dificultad alta", {120, 2520, 1575, 255}},
             {Check1, "Check1", "Empieza el usuario", {120, 2880, 2175, 375}},
     };
-    for (const widgets::LayoutRow &row : rows)
-        widgets::place(row);
+    widgets::place(rows);
     Option2->setChecked(true);
     levels = {{{Option1, &frmVSMaquina::MachineMoveLow},
                {Option2, &frmVSMaquina::MachineMoveMedium},
                {Option3, &frmVSMaquina::MachineMoveHigh}}};
 
+    chainTabStops();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    Timer1->start();
+
+    connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
+}
+
+void frmVSMaquina::chainTabStops()
+{
     setTabOrder(cmdReiniciar, Option1);
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);
@@ -71,13 +81,6 @@ frmVSMaquina::frmVSMaquina(game::Navigator &navigator, game::Messages &messages,
     for (const Level &level : levels)
         connect(level.option, &QRadioButton::toggled, this, tabStopOnLevel);
     tabStopOnLevel();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
-    Timer1->start();
-
-    connect(Timer1, &QTimer::timeout, this, &frmVSMaquina::timerTick);
 }
 
 // The moves are counted anew, and "Empieza el usuario" decides who opens the game.

@@ -25,6 +25,8 @@ public:
                  players::FractionSource &fractions);
 
 private:
+    // The levels and "Empieza el usuario" join the tab chain between the buttons.
+    void chainTabStops();
     void restartOwnState() override;
     void cellClicked(int index) override;
     bool CheckResult();

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace widgets {
@@ -140,6 +142,34 @@ void place(const LayoutRow &row)
         placeLabel(*label, row);
     else if (auto *button = qobject_cast<QAbstractButton *>(row.control); button && row.caption)
         button->setText(captionOf(row));
+}
+
+void place(QWidget *window, const WindowRow &own, std::span<const LayoutRow> controls)
+{
+    if (own.title)
+        window->setWindowTitle(QString::fromUtf8(own.title));
+    if (!own.icon.isNull())
+        window->setWindowIcon(own.icon);
+    window->setWindowFlags(own.flags);
+    window->setFont(own.font);
+    if (own.colors)
+        setLayoutColors(window, *own.colors);
+    const QSize size = twipsSize(own.twips.width(), own.twips.height());
+    auto *mainWindow = qobject_cast<QMainWindow *>(window);
+    if (mainWindow && mainWindow->centralWidget()) {
+        mainWindow->centralWidget()->setFixedSize(size);
+        // The window is as large as its menu bar and client area.
+        mainWindow->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        window->setFixedSize(size);
+    }
+    place(controls);
+}
+
+void place(std::span<const LayoutRow> rows)
+{
+    for (const LayoutRow &row : rows)
+        place(row);
 }
 
 void fitToCaption(QLabel *label)

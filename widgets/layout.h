@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QRect>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 class QLabel;
 class QWidget;
@@ -41,6 +43,17 @@ struct LayoutColors
 
 void setLayoutColors(QWidget *control, LayoutColors colors);
 
+// The colours of a control drawn like the face of a button: the face behind, the button's text.
+inline constexpr LayoutColors buttonColors{systemColor::buttonFace, systemColor::buttonText};
+
+// Where a caption lies in its control: at the top, from the left, in the middle or to the right.
+inline constexpr Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
+inline constexpr Qt::Alignment topRight = Qt::AlignRight | Qt::AlignTop;
+
+// On Windows Qt gives a window a resizable frame unless it is asked for a fixed one.
+inline constexpr Qt::WindowType fixedFrame = Qt::MSWindowsFixedSizeDialogHint;
+
 // How a label's caption meets its rectangle: cut off at its edges, wrapped within its width,
 // or with the label fitted to it (see fitToCaption).
 enum class CaptionFit { Clip, Wrap, Fit };
@@ -60,6 +73,25 @@ struct LayoutRow
     Qt::Alignment alignment = {};
     CaptionFit fit = CaptionFit::Clip;
 };
+
+// The window's own row of its layout table: its caption (none for nullptr), its icon (none
+// when null), its flags, the size in twips of its inside, which the user cannot change (a main
+// window's central widget, below its menu bar), its font and its colours.
+struct WindowRow
+{
+    const char *title;
+    QIcon icon;
+    Qt::WindowFlags flags;
+    QSize twips;
+    QFont font = windowFont();
+    std::optional<LayoutColors> colors = {};
+};
+
+// Places each of the rows' controls.
+void place(std::span<const LayoutRow> rows);
+
+// Gives the window its own row, then places each of its controls' rows.
+void place(QWidget *window, const WindowRow &own, std::span<const LayoutRow> controls);
 
 // Gives the row's control its name, its caption (a label's, a value label's or a button's), its
 // style and its rectangle.
