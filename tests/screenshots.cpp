@@ -1,7 +1,7 @@
 // Shows each window as the desktop shows it, a game under way in both game windows, and
 // saves a picture of each with its frame into the folder given. scripts/screenshots runs
 // it under a window manager at a scale factor of 2.
-#include "fakes.h"
+#include "testrig.h"
 
 #include "app/frmAbout.h"
 #include "app/frmMain.h"

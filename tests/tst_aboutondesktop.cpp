@@ -1,5 +1,5 @@
 #include "app/frmAbout.h"
-#include "fakes.h"
+#include "testrig.h"
 #include "platform/desktopstore.h"
 #include "platform/launcher.h"
 

@@ -7,7 +7,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/messageboxes.h"
-#include "fakes.h"
+#include "testrig.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 

@@ -5,7 +5,7 @@
 #include "app/frmSplash.h"
 #include "app/messageboxes.h"
 #include "drawngrid.h"
-#include "fakes.h"
+#include "testrig.h"
 #include "gamecontrols.h"
 #include "game/frmUnoVsUno.h"
 #include "resources/pictures.h"

@@ -4,7 +4,7 @@
 //     BOLMIRA_EVENTS_SEED=<seed> tst_model_events
 // BOLMIRA_FRESH_SEEDS=<count> adds that many sequences from a seed of the moment.
 
-#include "fakes.h"
+#include "testrig.h"
 #include "gamecontrols.h"
 #include "model/gamemodel.h"
 #include "ticks.h"

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "testrig.h"
 #include "ticks.h"
 #include "versusrig.h"
 

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "testrig.h"
 #include "twoplayerrig.h"
 #include "versusrig.h"
 

@@ -1,7 +1,7 @@
 // Which game window is in front, as the X server stacks them. Run twice: under a window
 // manager, as the user sees it, and on a bare server, where only the program's own request
 // can lift a window (a window manager may lift it anyway when it is activated).
-#include "fakes.h"
+#include "testrig.h"
 #include "gamecontrols.h"
 
 #include <QGuiApplication>

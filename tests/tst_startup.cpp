@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "fakes.h"
+#include "testrig.h"
 #include "game/frmUnoVsUno.h"
 #include "ticks.h"
 #include "versus/frmVSMaquina.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fakes.h"
+#include "testrig.h"
 
 #include "app/frmAbout.h"
 #include "app/frmMain.h"

@@ -100,4 +100,4 @@ void MachinePlayersTest::highWinIsAnnouncedAndScoredAfterTheBoxCloses()
 }
 
 QTEST_MAIN(MachinePlayersTest)
-#include "tst_machineplayers.moc"
+#include "tst_versuslevels.moc"
