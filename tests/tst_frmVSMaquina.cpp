@@ -21,6 +21,8 @@ private slots:
     void furtherClicksWhileAReplyIsPendingAreMoves();
     void furtherClicksDoNotPutOffThePendingReply();
     void closedWindowHoldsItsReplyUntilShownAgain();
+    void minimizedWindowStillReplies();
+    void closingOnTheReplysWinLeavesNothingWaiting();
     void closingDuringTheFallbackHoldsTheReply_data();
     void closingDuringTheFallbackHoldsTheReply();
     void winningUserMoveArmsNoReply();
@@ -177,15 +179,46 @@ void frmVSMaquinaTest::closedWindowHoldsItsReplyUntilShownAgain()
     click(rig.window, 8);
     rig.window.close();
 
-    QVERIFY(fireTick(rig.window));
+    // No timer runs for the closed window, which would wake the program twice a second.
+    QVERIFY(!replyTimer(rig.window)->isActive());
     QCOMPARE(rows(board(rig.window)), QStringLiteral("XX.|OO.|..O"));
     QVERIFY(rig.messages.shown.isEmpty());
-    QVERIFY(replyTimer(rig.window)->isActive());
 
     rig.window.show();
     QVERIFY(fireTick(rig.window));
     QCOMPARE(rows(board(rig.window)), QStringLiteral("XXX|OO.|..O"));
     QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
+}
+
+// Minimized, the window is still open, though Qt sends it a hide event.
+void frmVSMaquinaTest::minimizedWindowStillReplies()
+{
+    VersusRig rig;
+    rig.userOpens();
+    level(rig.window, 3)->click();
+    arrange(rig.window, "XX.|OO.|...");
+    click(rig.window, 8);
+    rig.window.showMinimized();
+
+    QVERIFY(fireTick(rig.window));
+    QCOMPARE(rows(board(rig.window)), QStringLiteral("XXX|OO.|..O"));
+}
+
+// Closed while the reply's win message is open: the reply is made, and nothing waits for
+// the window to be shown again.
+void frmVSMaquinaTest::closingOnTheReplysWinLeavesNothingWaiting()
+{
+    VersusRig rig;
+    rig.userOpens();
+    level(rig.window, 3)->click();
+    arrange(rig.window, "XX.|OO.|...");
+    click(rig.window, 8);
+    rig.messages.onShow = [&rig](const QString &) { rig.window.close(); };
+    QVERIFY(fireTick(rig.window));
+    QCOMPARE(rig.messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
+
+    rig.window.show();
+    QVERIFY(!replyTimer(rig.window)->isActive());
 }
 
 void frmVSMaquinaTest::closingDuringTheFallbackHoldsTheReply_data()
@@ -207,7 +240,7 @@ void frmVSMaquinaTest::closingDuringTheFallbackHoldsTheReply()
     QVERIFY(fireTick(rig.window));
     QVERIFY(!rig.window.isVisible());
     QCOMPARE(rows(board(rig.window)), QStringLiteral("O..|...|..."));
-    QVERIFY(replyTimer(rig.window)->isActive());
+    QVERIFY(!replyTimer(rig.window)->isActive());
 
     rig.window.show();
     QVERIFY(fireTick(rig.window));

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace versus {
 
@@ -121,15 +122,30 @@ bool frmVSMaquina::CheckResult()
     return true;
 }
 
+// A closed window keeps its game, and its reply waits without a timer running meanwhile.
+// A minimized window is still open (Qt sends it a spontaneous hide), and its reply still comes.
+void frmVSMaquina::hideEvent(QHideEvent *event)
+{
+    GameWindow::hideEvent(event);
+    if (isVisible() || !Timer1->isActive())
+        return;
+    Timer1->stop();
+    replyWaits = true;
+}
+
+void frmVSMaquina::showEvent(QShowEvent *event)
+{
+    GameWindow::showEvent(event);
+    if (std::exchange(replyWaits, false))
+        Timer1->start();
+}
+
 // The computer's reply: the player of the selected level puts at most one "X" into an empty
 // cell, and the result check follows. One reply per arming. The game may have been decided or
 // restarted since the timer was armed, or while the fallback let events run: then no mark goes
 // on that board.
 void frmVSMaquina::timerTick()
 {
-    // A closed window keeps its game: the reply waits until the window is shown again.
-    if (!isVisible())
-        return;
     // A click handled in the fallback re-arms the timer, and Qt would deliver that new timer
     // inside this tick, while the fallback lets events run or while the win message is open.
     const QSignalBlocker noNestedTick(Timer1);
@@ -147,8 +163,10 @@ void frmVSMaquina::timerTick()
         }
     }
     // A restart during the move armed or disarmed the timer for its own game.
-    if (game == gameNumber)
+    if (game == gameNumber) {
         Timer1->stop();
+        replyWaits = false;
+    }
 }
 
 // The player of the selected option answers; with none selected the high player does.

@@ -24,6 +24,10 @@ public:
     frmVSMaquina(game::Navigator &navigator, game::Messages &messages, const widgets::ScreenReader &screenReader,
                  players::FractionSource &fractions);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The levels and "Empieza el usuario" join the tab chain between the buttons.
     void chainTabStops();
@@ -58,6 +62,8 @@ private:
     // "Dificultad baja", "media" and "alta".
     std::array<Level, 3> levels{};
 
+    // A reply that was pending when the window was closed; it is made once the window is shown again.
+    bool replyWaits = false;
     quint8 moveCount = 0;
     // Counts restarts, so a move interrupted by one knows that its game is gone.
     quint32 gameNumber = 0;
