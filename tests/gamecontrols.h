@@ -6,11 +6,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-// A game window's controls, found by the names the window gives them.
+// A window's controls, found by the names the window gives them or by their captions.
 
 template<class Control>
 Control *named(const QWidget &window, const QString &name)
@@ -18,6 +19,15 @@ Control *named(const QWidget &window, const QString &name)
     Control *control = window.findChild<Control *>(name);
     Q_ASSERT_X(control, "named", qPrintable(name));
     return control;
+}
+
+// The label of `window` that shows `text`, or nullptr.
+inline QLabel *labelWithText(const QWidget *window, const QString &text)
+{
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
 }
 
 inline widgets::BoardCell *cell(const QWidget &window, int index)

@@ -3,44 +3,26 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "app/messageboxes.h"
 #include "drawngrid.h"
-#include "testrig.h"
-#include "gamecontrols.h"
 #include "game/frmUnoVsUno.h"
-#include "resources/pictures.h"
+#include "gamecontrols.h"
+#include "pixels.h"
+#include "testrig.h"
 #include "versus/frmVSMaquina.h"
 #include "widgets/layout.h"
 #include "widgets/valuelabel.h"
 #include "windowsbyname.h"
 
-#include <QFile>
-#include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
-#include <QRegion>
 #include <QScopeGuard>
 #include <QStyle>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
-
-constexpr int px(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-QImage rendered(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 QColor windowText()
 {
@@ -84,57 +66,6 @@ DrawnCaption drawnCaption(QPushButton *button)
     return drawn;
 }
 
-QLabel *labelWithText(const QWidget *window, const QString &text)
-{
-    for (QLabel *label : window->findChildren<QLabel *>())
-        if (label->text() == text)
-            return label;
-    return nullptr;
-}
-
-// A shown game window with a record of the cells that play.
-struct PlayedCells
-{
-    PlayedCells(const QString &name, TestRig &rig) : game(gameWindow(name, rig))
-    {
-        game->show();
-        for (int i = 0; i < 9; ++i)
-            spies.push_back(std::make_unique<QSignalSpy>(cellLabel(i), &widgets::BoardCell::clicked));
-    }
-
-    widgets::BoardCell *cellLabel(int i) const
-    {
-        return game->findChild<widgets::BoardCell *>(QStringLiteral("lbl(%1)").arg(i));
-    }
-
-    // The cells played so far, each as often as it was played.
-    QList<int> played() const
-    {
-        QList<int> cells;
-        for (int i = 0; i < 9; ++i)
-            for (qsizetype n = spies[i]->count(); n > 0; --n)
-                cells.append(i);
-        return cells;
-    }
-
-    // The point `inClient` of the client area in the window's own coordinates, where the
-    // window system delivers a click and Qt finds the control under it.
-    QPoint windowPoint(QPoint inClient) const { return game->centralWidget()->mapTo(game.get(), inClient); }
-
-    std::unique_ptr<game::GameWindow> game;
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-};
-
-// Points of the square clear of its grid lines and outside the label: the middle and the far
-// corner of each strip the label leaves.
-QList<QPoint> deadPoints(const QRect &square, const QRect &label)
-{
-    QList<QPoint> points;
-    for (const QRect &strip : QRegion(square.adjusted(1, 1, -1, -1)).subtracted(QRegion(label)))
-        points << strip.center() << strip.bottomRight();
-    return points;
-}
-
 } // namespace
 
 class LayoutTest : public QObject
@@ -149,8 +80,6 @@ private slots:
     void splashLabelsFitTheirCaptionOrKeepTheirRectangle();
     void longCaptionsWrapWithinTheirLabels_data();
     void longCaptionsWrapWithinTheirLabels();
-    void logoIsStretchedOverItsImage_data();
-    void logoIsStretchedOverItsImage();
     void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
     void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem();
     void scoreboardDividersAreDrawn_data();
@@ -165,25 +94,6 @@ private slots:
     void eachCellsMarkShowsInItsOwnSquare_data();
     void eachCellsMarkShowsInItsOwnSquare();
     void aMarkAppearsAndGoesOnScreen();
-    void clickAtTheCentreOfEachSquarePlaysItsCell_data();
-    void clickAtTheCentreOfEachSquarePlaysItsCell();
-    void clicksInTheDeadPartOfEachSquarePlayItsCell_data();
-    void clicksInTheDeadPartOfEachSquarePlayItsCell();
-    void pressAndReleaseMustFallInOneSquare_data();
-    void pressAndReleaseMustFallInOneSquare();
-    void menuKeysActInBothGameWindows_data();
-    void menuKeysActInBothGameWindows();
-    void gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard();
-    void mainWindowGivesFirstModeTheFocusAndTabCyclesButtons();
-    void nothingOnTheSplashTakesTheFocus();
-    void fontsHaveTheirSizeInPixels_data();
-    void fontsHaveTheirSizeInPixels();
-    void metricCompatibleFacesStandInForArialAndTimes();
-    void iconFilesHoldTheImagesEachWindowNeeds_data();
-    void iconFilesHoldTheImagesEachWindowNeeds();
-    void logoIsProgressiveJfifAt96Dpi();
-    void logoShowsExactlyTheJpegPicture();
-    void windowsCarryTheirIcons();
 };
 
 void LayoutTest::splashHasPurpleMarginAroundDarkGreenFrame()
@@ -310,48 +220,9 @@ void LayoutTest::longCaptionsWrapWithinTheirLabels()
     QVERIFY2(lowestInk >= metrics.lineSpacing(), qPrintable(QString::number(lowestInk)));
 }
 
-void LayoutTest::logoIsStretchedOverItsImage_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QRect>("twips"); // relative to the splash's frame or the main window
-    QTest::newRow("frmSplash") << "frmSplash" << QRect(360, 795, 1455, 1545);
-    QTest::newRow("frmMain") << "frmMain" << QRect(120, 480, 1455, 1545);
-}
-
-void LayoutTest::logoIsStretchedOverItsImage()
-{
-    QFETCH(QString, window);
-    QFETCH(QRect, twips);
-    TestRig rig;
-    std::unique_ptr<QWidget> shown;
-    QWidget *container;
-    if (window == QLatin1String("frmSplash")) {
-        shown = std::make_unique<app::frmSplash>(rig.windows);
-        container = shown->findChild<QFrame *>();
-    } else {
-        shown = std::make_unique<app::frmMain>(rig.windows);
-        container = shown.get();
-    }
-    const QRect bounds(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-    const QImage image = rendered(container).copy(bounds);
-    const QImage expected = resources::logoPicture()
-                                    .toImage()
-                                    .scaled(bounds.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                    .convertToFormat(QImage::Format_RGB32);
-    int darkPixels = 0;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) {
-            QVERIFY(qAbs(qGray(image.pixel(x, y)) - qGray(expected.pixel(x, y))) < 40);
-            darkPixels += qGray(image.pixel(x, y)) < 100;
-        }
-    QVERIFY(darkPixels > 10); // the grid's strokes
-}
-
 void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::newRow("frmUnoVsUno") << "frmUnoVsUno";
-    QTest::newRow("frmVSMaquina") << "frmVSMaquina";
+    addGameWindowRows();
 }
 
 void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
@@ -383,7 +254,7 @@ void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
 
 void LayoutTest::scoreboardDividersAreDrawn_data()
 {
-    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+    addGameWindowRows();
 }
 
 void LayoutTest::scoreboardDividersAreDrawn()
@@ -405,7 +276,7 @@ void LayoutTest::scoreboardDividersAreDrawn()
 
 void LayoutTest::gameWindowsAreFilledWithTheButtonFace_data()
 {
-    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+    addGameWindowRows();
 }
 
 // A desktop whose button face differs from every other colour of its palette.
@@ -548,7 +419,7 @@ void LayoutTest::valueLabelsShowTheirCaptionAsPlainLabelsDo()
 
 void LayoutTest::eachCellsMarkShowsInItsOwnSquare_data()
 {
-    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
+    addGameWindowRows();
 }
 
 // The squares are read from the drawn grid, so a cell placed in another square, or across a
@@ -593,309 +464,6 @@ void LayoutTest::aMarkAppearsAndGoesOnScreen()
     QTRY_COMPARE(onScreen(), QList<int>{4});
     restartButton(game)->click();
     QTRY_COMPARE(onScreen(), QList<int>{});
-}
-
-void LayoutTest::clickAtTheCentreOfEachSquarePlaysItsCell_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("cell");
-    for (const char *window : {"frmUnoVsUno", "frmVSMaquina"})
-        for (int i = 0; i < 9; ++i)
-            QTest::addRow("%s cell %d", window, i) << QString::fromLatin1(window) << i;
-}
-
-void LayoutTest::clickAtTheCentreOfEachSquarePlaysItsCell()
-{
-    QFETCH(QString, window);
-    QFETCH(int, cell);
-    TestRig rig;
-    PlayedCells cells(window, rig);
-    const std::array<QRect, 9> squares = drawnSquares(cells.game->centralWidget());
-    QVERIFY2(!squares[cell].isEmpty(), "the grid is drawn");
-
-    QTest::mouseClick(cells.game->windowHandle(), Qt::LeftButton, {}, cells.windowPoint(squares[cell].center()));
-
-    QCOMPARE(cells.played(), QList<int>{cell});
-}
-
-void LayoutTest::clicksInTheDeadPartOfEachSquarePlayItsCell_data()
-{
-    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
-}
-
-void LayoutTest::clicksInTheDeadPartOfEachSquarePlayItsCell()
-{
-    QFETCH(QString, window);
-    TestRig rig;
-    const std::array<QRect, 9> squares = drawnSquares(gameWindow(window, rig)->centralWidget());
-    for (int i = 0; i < 9; ++i) {
-        QVERIFY2(!squares[i].isEmpty(), "the grid is drawn");
-        const QRect label = PlayedCells(window, rig).cellLabel(i)->geometry();
-        const QList<QPoint> dead = deadPoints(squares[i], label);
-        QVERIFY2(!dead.isEmpty(), qPrintable(QStringLiteral("cell %1 has a dead part").arg(i)));
-        for (const QPoint &point : dead) {
-            PlayedCells cells(window, rig);
-            QTest::mouseClick(cells.game->windowHandle(), Qt::LeftButton, {}, cells.windowPoint(point));
-            QVERIFY2(cells.played() == QList<int>{i},
-                     qPrintable(QStringLiteral("a click at (%1, %2) in the square of cell %3")
-                                        .arg(point.x())
-                                        .arg(point.y())
-                                        .arg(i)));
-        }
-    }
-}
-
-void LayoutTest::pressAndReleaseMustFallInOneSquare_data()
-{
-    // Where the press and the release fall, in cell 4's square: on its label, in the dead part
-    // beside it; in cell 5's dead part; below the board.
-    QTest::addColumn<QString>("press");
-    QTest::addColumn<QString>("release");
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<QList<int>>("played");
-    QTest::newRow("label to label") << "label"
-                                    << "label" << Qt::LeftButton << QList<int>{4};
-    QTest::newRow("label to its dead part") << "label"
-                                            << "dead" << Qt::LeftButton << QList<int>{4};
-    QTest::newRow("dead part to its label") << "dead"
-                                            << "label" << Qt::LeftButton << QList<int>{4};
-    QTest::newRow("label dragged to the next square") << "label"
-                                                      << "next" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("label dragged off the board") << "label"
-                                                 << "outside" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("dead part dragged to the next square") << "dead"
-                                                          << "next" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("dead part dragged off the board") << "dead"
-                                                     << "outside" << Qt::LeftButton << QList<int>{};
-    QTest::newRow("next square dragged to the label") << "next"
-                                                      << "label" << Qt::LeftButton << QList<int>{};
-    // Only the left button plays, as with any button of the desktop.
-    QTest::newRow("right button on the label") << "label"
-                                               << "label" << Qt::RightButton << QList<int>{};
-    QTest::newRow("middle button in the dead part") << "dead"
-                                                    << "dead" << Qt::MiddleButton << QList<int>{};
-}
-
-void LayoutTest::pressAndReleaseMustFallInOneSquare()
-{
-    QFETCH(QString, press);
-    QFETCH(QString, release);
-    QFETCH(Qt::MouseButton, button);
-    QFETCH(QList<int>, played);
-    TestRig rig;
-    PlayedCells cells(QStringLiteral("frmUnoVsUno"), rig);
-    const std::array<QRect, 9> squares = drawnSquares(cells.game->centralWidget());
-    const QMap<QString, QPoint> points{
-            {QStringLiteral("label"), cells.cellLabel(4)->geometry().center()},
-            {QStringLiteral("dead"), deadPoints(squares[4], cells.cellLabel(4)->geometry()).first()},
-            {QStringLiteral("next"), deadPoints(squares[5], cells.cellLabel(5)->geometry()).first()},
-            {QStringLiteral("outside"), squares[7].bottomLeft() + QPoint(0, 10)},
-    };
-    QWindow *window = cells.game->windowHandle();
-    QTest::mousePress(window, button, {}, cells.windowPoint(points[press]));
-    QTest::mouseMove(window, cells.windowPoint(points[release]));
-    QTest::mouseRelease(window, button, {}, cells.windowPoint(points[release]));
-    QCOMPARE(cells.played(), played);
-}
-
-void LayoutTest::menuKeysActInBothGameWindows_data()
-{
-    gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem_data();
-}
-
-void LayoutTest::menuKeysActInBothGameWindows()
-{
-    QFETCH(QString, window);
-    TestRig rig;
-    game::GameWindow &game = showGame(rig.windows, window);
-    QVERIFY(QTest::qWaitForWindowActive(&game));
-
-    auto *archivo = game.findChild<QMenu *>(QStringLiteral("fef"));
-    auto *ayuda = game.findChild<QMenu *>(QStringLiteral("fwefw"));
-    QTest::keyClick(&game, Qt::Key_Y, Qt::AltModifier);
-    QVERIFY(!ayuda->isVisible());
-    QTest::keyClick(&game, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(archivo->isVisible());
-    QTest::keyClick(archivo, Qt::Key_Escape);
-    QTRY_VERIFY(!archivo->isVisible());
-    QTest::keyClick(archivo->parentWidget(), Qt::Key_Escape); // leaves the menu bar
-
-    QVERIFY(QTest::qWaitForWindowActive(&game));
-    QTest::keyClick(&game, Qt::Key_F1);
-    QTRY_VERIFY(shownWindow<app::frmAbout>() && shownWindow<app::frmAbout>()->isVisible());
-    QCOMPARE(rig.programEnd.ends, 0);
-
-    game.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&game));
-    QTest::keyClick(&game, Qt::Key_F4);
-    QCOMPARE(rig.programEnd.ends, 1);
-}
-
-void LayoutTest::gameWindowGivesRestartTheFocusAndTabEndsOnTheBoard()
-{
-    TestRig rig;
-    game::frmUnoVsUno &game = rig.windows.show<game::frmUnoVsUno>();
-    QVERIFY(QTest::qWaitForWindowActive(&game));
-    QPushButton *restart = restartButton(game);
-    QPushButton *other = switchButton(game);
-    widgets::BoardCell *firstCell = cell(game, 0);
-    QCOMPARE(QApplication::focusWidget(), restart);
-    // The labels are skipped; the board is one stop after the window's last control.
-    const QList<QWidget *> order = {other, firstCell, restart};
-    for (QWidget *next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
-    }
-    QTest::keyClick(restart, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), firstCell);
-    QTest::keyClick(firstCell, Qt::Key_Tab);
-
-    // Enter presses the focused "Jugar de nuevo": the board is cleared.
-    QTest::mouseClick(cell(game, 4), Qt::LeftButton);
-    QTest::keyClick(restart, Qt::Key_Return);
-    QCOMPARE(board(game), rules::Board{});
-}
-
-void LayoutTest::mainWindowGivesFirstModeTheFocusAndTabCyclesButtons()
-{
-    TestRig rig;
-    app::frmMain &main = rig.windows.show<app::frmMain>();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    QStringList order;
-    for (int i = 0; i < 4; ++i) {
-        order.append(static_cast<QPushButton *>(QApplication::focusWidget())->text());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(order, QStringList({"Uno contra uno", "Vs la máquina", "Salir", "Uno contra uno"}));
-}
-
-void LayoutTest::nothingOnTheSplashTakesTheFocus()
-{
-    TestRig rig;
-    app::frmSplash splash(rig.windows);
-    for (QWidget *control : splash.findChildren<QWidget *>())
-        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-}
-
-void LayoutTest::fontsHaveTheirSizeInPixels_data()
-{
-    // 96 dots per inch: 8.25 pt is 11 pixels, 12 pt 16, 15.75 pt 21, 18 pt 24, 27.75 pt 37.
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("bold");
-    QTest::newRow("licensee line") << "frmSplash"
-                                   << "Licencia otorgada a: usuario de Bolmira" << 11 << false;
-    QTest::newRow("company product") << "frmSplash"
-                                     << "Quenvex™" << 24 << true;
-    QTest::newRow("product name") << "frmSplash"
-                                  << "Bolmira" << 37 << true;
-    QTest::newRow("platform") << "frmSplash"
-                              << "Para Windows 95/98/NT/2000/XP" << 16 << true;
-    QTest::newRow("welcome") << "frmMain"
-                             << "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:" << 11 << false;
-    QTest::newRow("cross header") << "frmUnoVsUno"
-                                  << "X" << 21 << false;
-    QTest::newRow("web address") << "frmVSMaquina"
-                                 << "www.quenvex.com" << 16 << false;
-}
-
-void LayoutTest::fontsHaveTheirSizeInPixels()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, caption);
-    QFETCH(int, pixels);
-    QFETCH(bool, bold);
-    TestRig rig;
-    const std::unique_ptr<QWidget> shown = anyWindow(window, rig);
-    QLabel *label = labelWithText(shown.get(), caption);
-    QVERIFY(label);
-    const QFontInfo info(label->font());
-    QCOMPARE(info.pixelSize(), pixels);
-    QCOMPARE(info.bold(), bold);
-}
-
-void LayoutTest::metricCompatibleFacesStandInForArialAndTimes()
-{
-    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), QStringLiteral("Liberation Serif"));
-}
-
-void LayoutTest::iconFilesHoldTheImagesEachWindowNeeds_data()
-{
-    // Each image as width x height x bits per pixel, in the file's order.
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("images");
-    QTest::newRow("frmMain") << ":/icons/main.ico" << QStringList({"32x32x4", "16x16x4"});
-    QTest::newRow("frmAbout") << ":/icons/about.ico" << QStringList({"32x32x4", "16x16x4"});
-    QTest::newRow("frmUnoVsUno") << ":/icons/unovsuno.ico" << QStringList({"32x32x1", "32x32x4", "32x32x4"});
-    QTest::newRow("frmVSMaquina") << ":/icons/vsmaquina.ico" << QStringList({"32x32x4", "16x16x4"});
-}
-
-void LayoutTest::iconFilesHoldTheImagesEachWindowNeeds()
-{
-    QFETCH(QString, file);
-    QFETCH(QStringList, images);
-    QFile ico(file);
-    QVERIFY(ico.open(QIODevice::ReadOnly));
-    const QByteArray bytes = ico.readAll();
-    auto word = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
-    QCOMPARE(word(2), 1); // an icon, not a cursor
-    QStringList found;
-    for (int i = 0; i < word(4); ++i) {
-        const int entry = 6 + 16 * i;
-        // The bitmap's own header has the depth that counts.
-        const int offset = word(entry + 12) | word(entry + 14) << 16;
-        found.append(QStringLiteral("%1x%2x%3")
-                             .arg(quint8(bytes[entry]))
-                             .arg(quint8(bytes[entry + 1]))
-                             .arg(word(offset + 14)));
-    }
-    QCOMPARE(found, images);
-
-    QImageReader reader(file);
-    QCOMPARE(reader.imageCount(), images.size());
-}
-
-void LayoutTest::logoIsProgressiveJfifAt96Dpi()
-{
-    QFile logo(QStringLiteral(LOGO_JPEG));
-    QVERIFY(logo.open(QIODevice::ReadOnly));
-    const QByteArray bytes = logo.readAll();
-    QVERIFY(bytes.startsWith("\xFF\xD8\xFF\xE0"));
-    QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
-    QCOMPARE(bytes.mid(11, 2), QByteArray("\x01\x01", 2)); // version 1.01
-    QCOMPARE(bytes.mid(13, 5), QByteArray("\x01\x00\x60\x00\x60", 5)); // 96 x 96 dots per inch
-    QVERIFY(bytes.contains("\xFF\xC2")); // progressive frame
-}
-
-void LayoutTest::logoShowsExactlyTheJpegPicture()
-{
-    const QImage jpeg(QStringLiteral(LOGO_JPEG));
-    QCOMPARE(jpeg.size(), QSize(253, 237));
-    QCOMPARE(resources::logoPicture().toImage(), jpeg.convertToFormat(QImage::Format_RGB32));
-}
-
-// Each window shows the pictures of its own icon file, in every size the file holds.
-void LayoutTest::windowsCarryTheirIcons()
-{
-    TestRig rig;
-    app::frmMain main(rig.windows);
-    app::frmAbout about(rig.messages, rig.store, rig.launcher);
-    game::frmUnoVsUno twoPlayers(rig.windows, rig.messages, rig.screenReader);
-    versus::frmVSMaquina versus(rig.windows, rig.messages, rig.screenReader, rig.fractions);
-    const std::pair<QWidget *, const char *> windows[] = {
-            {&main, ":/icons/main.ico"},
-            {&about, ":/icons/about.ico"},
-            {&twoPlayers, ":/icons/unovsuno.ico"},
-            {&versus, ":/icons/vsmaquina.ico"},
-    };
-    for (const auto &[window, file] : windows) {
-        const QIcon own(QString::fromLatin1(file));
-        QCOMPARE(window->windowIcon().availableSizes(), own.availableSizes());
-        for (const QSize &size : own.availableSizes())
-            QVERIFY2(window->windowIcon().pixmap(size).toImage() == own.pixmap(size).toImage(), file);
-    }
 }
 
 QTEST_MAIN(LayoutTest)

@@ -9,6 +9,7 @@
 #include "versus/frmVSMaquina.h"
 
 #include <QString>
+#include <QTest>
 
 #include <memory>
 
@@ -30,4 +31,12 @@ inline std::unique_ptr<QWidget> anyWindow(const QString &name, TestRig &rig)
     if (name == QLatin1String("frmAbout"))
         return std::make_unique<app::frmAbout>(rig.messages, rig.store, rig.launcher);
     return gameWindow(name, rig);
+}
+
+// A data table's column "window" with a row for each game window, named as gameWindow() takes it.
+inline void addGameWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("frmUnoVsUno") << "frmUnoVsUno";
+    QTest::newRow("frmVSMaquina") << "frmVSMaquina";
 }
