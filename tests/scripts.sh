@@ -3,7 +3,8 @@
 # tools they call, which log their calls: play says that there is no display before anything
 # is installed or built, and after a build where the program is and how to start it again;
 # setup.sh asks sudo for the password on a terminal and names the packages where it cannot;
-# CI fails when the tests leave a file in the work tree that git would see.
+# CI fails when the tests leave a file in the work tree that git would see; scripts/stress
+# counts per test the runs that failed and shows the first failure's output.
 set -uo pipefail
 . "$(dirname "$0")/tools.sh"
 require script git
@@ -99,6 +100,29 @@ for left in build/ci/Testing/log tests/leftover.txt; do
     rm -rf "$clone/build" "$clone/$left"
     echo "CI with $left left behind: status $status"
 done
+
+# Two runs of a suite of three tests: one that passes, one that fails only in the first run
+# and one that skips itself, on the cores this test may use, beside one busy loop.
+suite=$work/suite
+mkdir -p "$suite/scripts"
+cp "$source_dir/scripts/stress" "$suite/scripts/"
+cat >"$suite/CTestTestfile.cmake" <<SUITE
+add_test(steady "/bin/sh" "-c" "echo steady")
+add_test(flaky "/bin/sh" "-c" "if [ -e $suite/ran ]; then echo fine; else touch $suite/ran; echo the first run breaks; exit 1; fi")
+add_test(skipping "/bin/sh" "-c" "exit 77")
+set_tests_properties(skipping PROPERTIES SKIP_RETURN_CODE 77)
+SUITE
+"$suite/scripts/stress" --runs 2 --busy 1 --cores "$(taskset -pc $$ | sed 's/.*: //')" --build "$suite" \
+    --out "$suite/out" >"$work/out" 2>&1
+status=$?
+[ "$status" -eq 1 ] || fail "stress ends with status $status, a test having failed: $(cat "$work/out")"
+for row in 'steady +2 +0 +0 ' 'flaky +2 +1 +0 ' 'skipping +0 +0 +2 ' '^1 failures in 1 of 3 tests over 2 runs$'; do
+    grep -Eq "$row" "$work/out" || fail "stress prints no line like '$row': $(cat "$work/out")"
+done
+sed -n '/^===== flaky: first failure, run 1 (Failed) =====$/{n;p}' "$work/out" | grep -qx 'the first run breaks' ||
+    fail "stress does not show the flaky test's first failure: $(cat "$work/out")"
+cmp -s "$suite/out/summary.txt" <(sed -n '/^test /,$p' "$work/out") || fail "stress writes another summary than it prints"
+echo "stress of a suite with a flaky test: $(grep '^1 failures' "$work/out")"
 
 [ "$failed" -eq 0 ] && echo PASS
 exit "$failed"
