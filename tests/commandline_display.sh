@@ -27,15 +27,25 @@ status=$?
     fail "--bogus on a display says: $(cat "$work/err")"
 echo "--bogus: status $status, $(cat "$work/err")"
 
-# Prints the id of the first window whose line in the window tree matches $1, within 20 s.
+# Prints the id of the first window whose line in the window tree matches $1; the bound of a
+# minute only ends a run that hangs.
 window_matching() {
-    local id
-    for _ in $(seq 400); do
+    local id deadline=$(($(now) + 60000000000))
+    while [ "$(now)" -lt "$deadline" ]; do
         id=$(xwininfo -root -tree | grep -E -m 1 "$1" | awk '{print $1}')
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
     done
     return 1
+}
+
+# Waits for process $1 to end, up to a minute.
+ended() {
+    local deadline=$(($(now) + 60000000000))
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$(now)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
 }
 splash_at_100='\("bolmira" "[^"]*"\)  484x309'
 mode_selection='"Bolmira Quenvex"'
@@ -117,30 +127,44 @@ failed_start "-platform nosuch" "bolmira: cannot start Qt's platform 'nosuch'" -
 grep -q 'Could not find the Qt platform plugin "nosuch"' "$work/err" &&
     grep -q '^Available platform plugins are: .*xcb' "$work/err" || fail "-platform nosuch does not list the platforms there are: $(cat "$work/err")"
 
-# Presses key $1 through XTest, as a user's keyboard does.
-press() { PYTHONPATH="$(dirname "$0")/robots" python3 -c 'import sys, xtest; xtest.XTest().press(sys.argv[1])' "$1"; }
+# Presses key $1 through XTest, as a user's keyboard does, as soon as window $2 holds the
+# input focus as the X server reports it, if that comes before the time $3; says whether it did.
+press_in_window() {
+    PYTHONPATH="$(dirname "$0")/robots" python3 - "$@" <<'EOF'
+import sys, time, xtest
+key, window, deadline = sys.argv[1], int(sys.argv[2], 16), int(sys.argv[3])
+keyboard = xtest.XTest()
+while time.time_ns() < deadline:
+    if keyboard.press_in(window, key):
+        sys.exit(0)
+    time.sleep(0.01)
+sys.exit(1)
+EOF
+}
 
-# Starts the program and presses key $1 on its splash, well before the splash would give way
-# by itself (a loaded machine may need another start for that); sets started.
+# Starts the program and presses key $1 on its splash once the splash holds the focus, within
+# 1.2 s of the start, so before its 1.5 s timer, which starts later still, gives way by itself;
+# a loaded machine may need another start for that, which the output counts. Sets started.
 press_on_splash() {
-    for _ in 1 2 3; do
+    local attempt launched splash
+    for attempt in $(seq 10); do
+        launched=$(now)
         "$program" 2>/dev/null &
         started=$!
-        window_matching "$splash_at_100" >/dev/null || { fail "the splash does not appear"; return; }
-        local shown=$SECONDS
-        sleep 0.3 # Lets the window manager give the splash the focus.
-        press "$1"
-        [ $((SECONDS - shown)) -lt 1 ] && return
+        splash=$(window_matching "$splash_at_100") || { fail "the splash does not appear"; return; }
+        if press_in_window "$1" "$splash" $((launched + 1200000000)); then
+            echo "$1 pressed on the focused splash $((($(now) - launched) / 1000000)) ms after start $attempt"
+            return
+        fi
         kill "$started" 2>/dev/null
         wait "$started" 2>/dev/null
     done
-    fail "key $1 could not be pressed on the splash in time"
+    fail "in 10 starts the splash never held the focus within 1.2 s of the start to press $1 on"
 }
 
 for key in Return Escape; do
     press_on_splash "$key"
-    for _ in $(seq 100); do kill -0 "$started" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$started" 2>/dev/null; then
+    if ! ended "$started"; then
         fail "$key on the splash does not end the program"
         kill "$started"
     fi

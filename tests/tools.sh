@@ -16,3 +16,8 @@ require() {
         command -v "$tool" >/dev/null 2>&1 || missing "$tool"
     done
 }
+
+# The time now in nanoseconds, and the seconds since such a time, to the tenth: the clock of the
+# scripts' waits and of the times they report.
+now() { date +%s%N; }
+seconds_since() { awk -v from="$1" -v to="$(now)" 'BEGIN { printf "%.1f", (to - from) / 1e9 }'; }

@@ -37,6 +37,15 @@ class XTest:
         self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
         self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XGrabServer.argtypes = [ctypes.c_void_p]
+        self.x11.XUngrabServer.argtypes = [ctypes.c_void_p]
+        self.x11.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong),
+                                            ctypes.POINTER(ctypes.c_int)]
+        self.x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
+                                        ctypes.POINTER(ctypes.c_uint)]
+        self.x11.XFree.argtypes = [ctypes.c_void_p]
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
@@ -61,6 +70,38 @@ class XTest:
             if number and pause:
                 time.sleep(pause)
             self._send(key, down)
+
+    def focused_in(self, window):
+        """Whether `window` or a window inside it holds the input focus."""
+        focus, revert = ctypes.c_ulong(), ctypes.c_int()
+        self.x11.XGetInputFocus(self.display, ctypes.byref(focus), ctypes.byref(revert))
+        current = focus.value
+        # 0 and 1 are None and PointerRoot, which no window is inside.
+        while current > 1:
+            if current == window:
+                return True
+            root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
+            if not self.x11.XQueryTree(self.display, current, ctypes.byref(root), ctypes.byref(parent),
+                                       ctypes.byref(children), ctypes.byref(count)):
+                return False
+            if children:
+                self.x11.XFree(children)
+            current = parent.value if parent.value != root.value else 0
+        return False
+
+    def press_in(self, window, *keys):
+        """Presses the keys as press does, only if `window` (an X id) holds the input focus, and
+        says whether it did. The server is held meanwhile, so that no other client can move the
+        focus between the check and the keys."""
+        self.x11.XGrabServer(self.display)
+        try:
+            focused = self.focused_in(window)
+            if focused:
+                self.press(*keys)
+        finally:
+            self.x11.XUngrabServer(self.display)
+            self.x11.XSync(self.display, 0)
+        return focused
 
     def click(self, x, y, pause=0.05):
         """Moves the pointer to (x, y) on the screen and clicks the left button there."""
