@@ -19,8 +19,9 @@ RESTART = (240, 40)
 USER_OPENS = (20, 204)
 # The headings "X" and "O" above the scores, drawn in the cells' face: left, top, right, bottom.
 HEADINGS = {"X": (8, 24, 25, 49), "O": (40, 24, 57, 49)}
-# How long a framed window keeps its place before the robot takes it to be where it stays, in
-# seconds; the program centres it again within milliseconds of its framing.
+# How long a framed window under Wine keeps its place before the robot takes it to be where it
+# stays, in seconds: there the frame that the program centres is Wine's, not the one the window
+# manager draws, so the robot cannot tell the final place from the screen.
 SETTLING = 0.3
 # The cells in an order that fills the board without a line of three, so that no message comes.
 DRAWN_GAME = [0, 1, 2, 4, 3, 5, 7, 6, 8]
@@ -39,9 +40,12 @@ def check(problem, what):
 class Run:
     """One start of the program at one scale, its windows known by their X class."""
 
-    def __init__(self, command, scale, program_class, env=None):
-        self.scale, self.program_class = scale, program_class
+    def __init__(self, command, scale, program_class, env=None, centred=False):
+        """With `centred`, a window is taken to be in place once its frame is centred on the
+        screen as the program centres it, else once it has kept its place for a moment."""
+        self.scale, self.program_class, self.centred = scale, program_class, centred
         self.input = screen.Input()
+        self.screen_size = screen.screenshot().size
         self.program = subprocess.Popen(command, env={**os.environ, **(env or {})})
 
     def windows(self):
@@ -49,24 +53,38 @@ class Run:
             raise Failure(f"the program ended with status {self.program.returncode}")
         return screen.windows(self.program_class)
 
-    def window(self, test, what, timeout):
-        """The window once the window manager has framed it and it has kept its place for a
-        moment: a new window is first listed where the program maps it, and the program centres
-        it again once it is framed, so a click at its first place falls beside it."""
+    def in_place(self, window, extents, held):
+        """Whether the window is where it stays: a new window is first listed where the program
+        maps it, and the program centres it again once it is framed, so a click at its first
+        place falls beside it."""
+        if not self.centred:
+            place = (window.x, window.y, window.width, window.height)
+            if held.get("place") != place:
+                held.update(place=place, since=time.monotonic())
+            return time.monotonic() - held["since"] >= SETTLING
+        left, right, top, bottom = extents
+        frame = (window.width + left + right, window.height + top + bottom)
+        # As the program centres it, in whole logical pixels, which the scale multiplies.
+        corner = [max(0, (screen_side - side) // 2) for screen_side, side in zip(self.screen_size, frame)]
+        slack = 2 * self.scale
+        return abs(window.x - left - corner[0]) <= slack and abs(window.y - top - corner[1]) <= slack
+
+    def window(self, test, what, timeout, placed=True):
+        """The window once the window manager has framed it, it holds the input focus, as the X
+        server reports them, and, unless not `placed` is asked for, it is in place."""
         held = {}
 
         def settled():
             window = next((w for w in self.windows() if test(w)), None)
-            if not window or not screen.frame_extents(window):
+            extents = window and screen.frame_extents(window)
+            if not extents or placed and not self.in_place(window, extents, held):
                 return None
-            place = (window.x, window.y, window.width, window.height)
-            if held.get("place") != place:
-                held.update(place=place, since=time.monotonic())
-            return window if time.monotonic() - held["since"] >= SETTLING else None
+            return window if self.input.focused_in(int(window.id, 16)) else None
         return wait_for(settled, what, timeout)
 
-    def titled(self, title, other_than=None, timeout=screen.TIMEOUT):
-        return self.window(lambda w: w.title == title and w.id != other_than, f'a window titled "{title}"', timeout)
+    def titled(self, title, other_than=None, timeout=screen.TIMEOUT, placed=True):
+        return self.window(lambda w: w.title == title and w.id != other_than, f'a window titled "{title}"', timeout,
+                           placed)
 
     def client(self, window, size):
         """The client area's top-left corner in the screen's pixels: the menu bar lies above it."""
@@ -106,7 +124,7 @@ def game_lines(run, origin, name):
         lines.update(drawn.game_lines(screen.screenshot(), run.scale, origin, INK))
         return len(lines) == len(drawn.GAME_LINES)
     try:
-        wait_for(all_drawn, f"the six lines of {name}", timeout=10)
+        wait_for(all_drawn, f"the six lines of {name}")
     except Failure:
         missing = [row[0] for row in drawn.GAME_LINES if row[0] not in lines]
         raise Failure(f"{name} at {run.scale}: no {', '.join(missing)} among {lines}") from None

@@ -22,7 +22,7 @@ FAILURE = "failure.png"
 
 
 def started(program, scale):
-    return Run([program], scale, PROGRAM_CLASS, {"QT_SCALE_FACTOR": str(scale)})
+    return Run([program], scale, PROGRAM_CLASS, {"QT_SCALE_FACTOR": str(scale)}, centred=True)
 
 
 def save(run, window, shots, name):
@@ -57,7 +57,7 @@ def at_scale(program, scale, shots):
         run.stop()
 
 
-def wait_or_problem(problem, timeout=10):
+def wait_or_problem(problem, timeout=screen.TIMEOUT):
     """None once `problem` gives none within `timeout` seconds, else its last answer."""
     last = []
 
@@ -77,7 +77,8 @@ def title_bar_on_screen(program, scale):
     try:
         mode = run.titled("Bolmira Quenvex")
         run.click((mode.x, mode.y), MODE_VERSUS)
-        versus = run.titled("Bolmira!!!")
+        # Where the window lies is what is checked here.
+        versus = run.titled("Bolmira!!!", placed=False)
 
         def frame_off_screen():
             extents = screen.frame_extents(versus)
