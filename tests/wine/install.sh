@@ -9,6 +9,7 @@ set -euo pipefail
 version=$1 installer=$2 zip=$3 config=$4
 here=$(dirname "$0")
 . "$here/../tools.sh"
+. "$here/prefix.sh"
 require wine wineserver winepath unzip cpack makensis xwininfo
 # Debian's Python, which has Debian's imaging library.
 python=/usr/bin/python3
@@ -31,21 +32,20 @@ set(CPACK_PACKAGE_DIRECTORY "$work/older")
 set(CPACK_INSTALL_CMAKE_PROJECTS "")
 set(CPACK_INSTALLED_DIRECTORIES "$zip_folder;.;$work/older/files;.")
 CONFIG
-started=$SECONDS
+started=$(now)
 cpack --config "$work/older/config.cmake" >/dev/null
 older=$(find "$work/older" -maxdepth 1 -name "bolmira-$older_version-*.exe")
-echo "version $older_version packed in $((SECONDS - started)) s"
+echo "version $older_version packed in $(seconds_since "$started") s"
 
 # The Start menu's shortcuts stay in the prefix, out of the host's own menus.
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The Linux platform the display's starter names is not the Windows program's.
 unset QT_QPA_PLATFORM
-started=$SECONDS
-wineboot -i >/dev/null 2>&1
-wineserver -w
-echo "prefix ready in $((SECONDS - started)) s"
+started=$(now)
+new_prefix
+echo "prefix ready in $(seconds_since "$started") s"
 # The robots' shared modules; their compiled caches stay out of the source tree.
 export PYTHONPATH="$here/../robots" PYTHONDONTWRITEBYTECODE=1
 "$python" "$here/install.py" "$installer" "$older" "$older_version" "$version" "$zip_folder"
-echo "installs and uninstalls in $((SECONDS - started)) s"
+echo "installs and uninstalls in $(seconds_since "$started") s"

@@ -56,6 +56,27 @@ class Player:
     def titled(self, title, timeout=screen.TIMEOUT):
         return self.window(lambda w: w.title == title, f'a window titled "{title}"', timeout)
 
+    def drawn(self, window):
+        """Waits until the window's pixels are drawn and keep still: Wine maps a window black
+        and paints it a little later."""
+        pictures = [None]
+
+        def painted():
+            picture = self.pixels(window)
+            dark = sum(picture.convert("L").histogram()[:32])
+            steady = picture.tobytes() == pictures[-1]
+            pictures.append(picture.tobytes())
+            return steady and dark < picture.width * picture.height // 2
+        wait_for(painted, f"{window} to be drawn")
+        return window
+
+    def ready(self, window):
+        """Waits until the window is drawn and holds the input focus, as the X server reports
+        them, so that the keys and clicks that follow reach it."""
+        self.drawn(window)
+        wait_for(lambda: self.input.focused_in(int(window.id, 16)), f"{window} to hold the input focus")
+        return window
+
     def gone(self, window):
         wait_for(lambda: all(w.id != window.id for w in self.windows()), f"{window} to close")
 
@@ -163,6 +184,7 @@ def fonts(game):
 def start(player):
     splash = player.window(lambda w: (w.width, w.height) == SPLASH_SIZE, "the splash")
     shown = time.monotonic()
+    player.drawn(splash)
     player.save(splash, "wine-frmSplash.png")
     check(out_of_task_bar(splash), "the splash is out of the task bar")
     text = read_text(player.pixels(splash))
@@ -170,6 +192,7 @@ def start(player):
     # On a loaded machine Wine has taken up to a minute for it.
     mode = player.titled("Bolmira Quenvex", 3 * screen.TIMEOUT)
     waited = time.monotonic() - shown
+    player.ready(mode)
     # The splash stays its 1.5 s; a loaded machine may take longer, which the log shows.
     check(waited >= 1.2, f"the mode window follows the splash after {waited:.2f} s")
     player.gone(splash)
@@ -182,8 +205,7 @@ def message(player, expected, name, owner):
     """Waits for the message box, reads it, checks its title is whole and that it belongs to the
     window `owner`, closes it with Enter, and returns which of the `expected` texts (one, or a
     list) it showed, whole: its last word, which a box too narrow cuts first, ends the text read."""
-    box = player.titled("Bolmira")
-    time.sleep(0.3)
+    box = player.ready(player.titled("Bolmira"))
     check(screen.transient_for(box) == owner.id, f"the message box belongs to {owner}: {screen.transient_for(box)}")
     frame(box, "the message box", in_task_bar=False, minimizable=False)
     player.save(box, name, with_frame=True)
@@ -204,7 +226,7 @@ def message(player, expected, name, owner):
 
 def two_player(player, mode):
     player.click(mode, MODE_TWO_PLAYER)
-    game = GameWindow(player, player.titled("Bolmira!!!"), TWO_PLAYER_CLIENT)
+    game = GameWindow(player, player.ready(player.titled("Bolmira!!!")), TWO_PLAYER_CLIENT)
     game.wait_board(".........", "the two-player window opens empty")
     frame(game.window, "the two-player window", in_task_bar=True, minimizable=True)
     check(game.scores() == (None, None), "both scores start blank")
@@ -244,8 +266,8 @@ def two_player(player, mode):
 
 def versus(player, two):
     player.click(two.window, SWITCH_WINDOW, two.top)
-    game = GameWindow(player, player.window(
-        lambda w: w.title == "Bolmira!!!" and w.id != two.window.id, "the computer game window"), VERSUS_CLIENT)
+    game = GameWindow(player, player.ready(player.window(
+        lambda w: w.title == "Bolmira!!!" and w.id != two.window.id, "the computer game window")), VERSUS_CLIENT)
     frame(game.window, "the computer game window", in_task_bar=True, minimizable=True)
     for level, option in LEVELS:
         player.click(game.window, option, game.top)
@@ -284,8 +306,9 @@ def about(player):
     player.input.press("Right")
     player.input.press("Down")
     player.input.press("Return")
-    window = player.titled("Acerca del autor")
-    time.sleep(0.3)
+    # Under Wine the X server's focus stays with the game window below this tool window, and Wine
+    # leads the keys on; only clicks follow here.
+    window = player.drawn(player.titled("Acerca del autor"))
     player.save(window, "wine-frmAbout.png", with_frame=True)
     frame(window, "the about window", in_task_bar=False, minimizable=False, tool_window=True)
     text = read_text(player.pixels(window))

@@ -20,13 +20,13 @@ mkdir -p "$work" "$shots"
 unzip -q "$zip" -d "$work"
 program=$(find "$work" -maxdepth 2 -name bolmira.exe)
 
-started=$SECONDS
+started=$(now)
 . "$here/prefix.sh"
 fresh_prefix "$work/prefix"
 tool_dir="$WINEPREFIX/drive_c/Herramientas del sistema"
 mkdir -p "$tool_dir"
 cp "$stand_in" "$tool_dir/MSINFO32.EXE"
-echo "prefix ready in $((SECONDS - started)) s"
+echo "prefix ready in $(seconds_since "$started") s"
 
 # The robots' shared modules; their compiled caches stay out of the source tree.
 export PYTHONPATH="$here/../robots" PYTHONDONTWRITEBYTECODE=1

@@ -6,6 +6,7 @@ set -euo pipefail
 program_dir=$1
 
 . "$(dirname "$0")/../tools.sh"
+. "$(dirname "$0")/prefix.sh"
 require wine wineserver
 [ -f "$program_dir/registrytest.exe" ] && [ -f "$program_dir/con espacios/child.exe" ] \
     || { echo "FAIL: no test programs in $program_dir"; exit 1; }
@@ -15,7 +16,8 @@ export WINEPREFIX="$program_dir/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVE
 unset DISPLAY WAYLAND_DISPLAY
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
-started=$SECONDS
+started=$(now)
+new_prefix
 key='HKLM\Software\Bolmira Prueba\Con espacios'
 add() { wine reg add "$key" "$@" /f >/dev/null; }
 add /v Texto /t REG_SZ /d abc
@@ -25,7 +27,7 @@ add /v Justo /t REG_SZ /d "$(printf 'j%.0s' {1..1023})"
 add /v Largo /t REG_SZ /d "$(printf 'l%.0s' {1..1100})"
 add /v Binario /t REG_BINARY /d 0102
 add /v Nada /t REG_BINARY
-echo "prefix and values ready in $((SECONDS - started)) s"
+echo "prefix and values ready in $(seconds_since "$started") s"
 
 wine "$program_dir/registrytest.exe"
-echo "whole Wine run: $((SECONDS - started)) s"
+echo "whole Wine run: $(seconds_since "$started") s"
