@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 // A window's controls, found by the names the window gives them or by their captions.
@@ -33,6 +34,12 @@ inline QLabel *labelWithText(const QWidget *window, const QString &text)
 inline widgets::BoardCell *cell(const QWidget &window, int index)
 {
     return named<widgets::BoardCell>(window, QStringLiteral("lbl(%1)").arg(index));
+}
+
+// A click of the left button on the middle of cell `index`.
+inline void click(QWidget &window, int index)
+{
+    QTest::mouseClick(cell(window, index), Qt::LeftButton);
 }
 
 // The cells' captions, which are the board.

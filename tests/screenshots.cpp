@@ -1,6 +1,7 @@
 // Shows each window as the desktop shows it, a game under way in both game windows, and
 // saves a picture of each with its frame into the folder given. scripts/screenshots runs
 // it under a window manager at a scale factor of 2.
+#include "gamecontrols.h"
 #include "testrig.h"
 
 #include "app/frmAbout.h"
@@ -63,32 +64,22 @@ bool save(QWidget *window, const QString &path)
     return steady && previous.save(path);
 }
 
-void click(widgets::BoardCell *cell)
-{
-    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
-}
-
-widgets::BoardCell *cell(QWidget *window, int i)
-{
-    return window->findChild<widgets::BoardCell *>(QStringLiteral("lbl(%1)").arg(i));
-}
-
 int crosses(QWidget *window)
 {
     int count = 0;
     for (int i = 0; i < 9; ++i)
-        count += cell(window, i)->text() == QLatin1String("X");
+        count += cell(*window, i)->text() == QLatin1String("X");
     return count;
 }
 
 // The centre if it is free, else the first free corner.
-widgets::BoardCell *freeCell(QWidget *window)
+int freeCell(QWidget *window)
 {
     for (int i : {4, 0, 2, 6, 8}) {
-        if (cell(window, i)->text().isEmpty())
-            return cell(window, i);
+        if (cell(*window, i)->text().isEmpty())
+            return i;
     }
-    return nullptr;
+    return 4;
 }
 
 } // namespace
@@ -115,14 +106,14 @@ int main(int argc, char *argv[])
 
     game::frmUnoVsUno &twoPlayers = rig.windows.show<game::frmUnoVsUno>();
     for (int i : {4, 0, 2})
-        click(cell(&twoPlayers, i));
+        click(twoPlayers, i);
     shoot(twoPlayers, "frmUnoVsUno");
 
     // The computer opens, the user answers, the computer replies.
     versus::frmVSMaquina &versus = rig.windows.show<versus::frmVSMaquina>();
     if (!waitFor([&] { return crosses(&versus) == 1; }))
         return 1;
-    click(freeCell(&versus));
+    click(versus, freeCell(&versus));
     if (!waitFor([&] { return crosses(&versus) == 2; }))
         return 1;
     shoot(versus, "frmVSMaquina");

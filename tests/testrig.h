@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamefakes.h"
+#include "shownwindow.h"
 #include "systemfakes.h"
 
 #include "app/programend.h"
@@ -8,19 +9,6 @@
 #include "game/frmUnoVsUno.h"
 #include "players/randomfractions.h"
 #include "versus/frmVSMaquina.h"
-
-#include <QApplication>
-
-// The window of class W that is on the screen, or nullptr.
-template<class W>
-W *shownWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *shown = qobject_cast<W *>(window); shown && shown->isVisible())
-            return shown;
-    }
-    return nullptr;
-}
 
 // Shows the game window of class `name`, "frmUnoVsUno" or "frmVSMaquina", through `windows`.
 inline game::GameWindow &showGame(app::WindowRules &windows, const QString &name)

@@ -1,6 +1,7 @@
 // The board played from the keyboard in both game windows: its tab stop, the arrows, Space
 // and Enter on the focused cell, the digits and the keypad, and the focus mark on the cell's square.
 #include "drawngrid.h"
+#include "pixels.h"
 #include "twoplayerrig.h"
 #include "versusrig.h"
 
@@ -36,11 +37,6 @@ void tabToTheBoard(QWidget *window)
     restartButton(*window)->setFocus();
     for (int i = 0; i < 8 && focusedCell(window) < 0; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-}
-
-QImage rendered(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The computer game window with the user to open each game and no reply pending.

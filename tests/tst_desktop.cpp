@@ -2,6 +2,8 @@
 // frames, task-bar entries, what the user may do with them, where they first appear, and the
 // board's focus mark as the X server shows it.
 #include "drawngrid.h"
+#include "pixels.h"
+#include "xconnection.h"
 
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
@@ -29,16 +31,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int px(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-xcb_connection_t *connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 xcb_atom_t atom(const char *name)
 {

@@ -4,27 +4,13 @@
 #include "app/frmMain.h"
 #include "app/startup/program.h"
 #include "game/frmUnoVsUno.h"
+#include "shownwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// The shown top-level window of class W, or nullptr.
-template<class W>
-W *shown()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<W *>(window); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class ProgramTest : public QObject
 {
@@ -43,21 +29,21 @@ void ProgramTest::theAboutWindowKeepsTheProgramGoingAfterTheLastGameWindowCloses
     bool aboutOutlivedTheGame = false;
     QTimer user;
     connect(&user, &QTimer::timeout, [&] {
-        if (step == ChooseMode && shown<app::frmMain>()) {
-            shown<app::frmMain>()->findChild<QPushButton *>(QStringLiteral("cmdUnoUno"))->click();
+        if (step == ChooseMode && shownWindow<app::frmMain>()) {
+            shownWindow<app::frmMain>()->findChild<QPushButton *>(QStringLiteral("cmdUnoUno"))->click();
             ++step;
-        } else if (step == OpenAbout && shown<game::frmUnoVsUno>()) {
-            shown<game::frmUnoVsUno>()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        } else if (step == OpenAbout && shownWindow<game::frmUnoVsUno>()) {
+            shownWindow<game::frmUnoVsUno>()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
             ++step;
-        } else if (step == CloseGame && shown<app::frmAbout>()) {
-            shown<game::frmUnoVsUno>()->close();
+        } else if (step == CloseGame && shownWindow<app::frmAbout>()) {
+            shownWindow<game::frmUnoVsUno>()->close();
             ++step;
         } else if (step >= LetEventsRun && step < CloseAbout) {
             ++step;
         } else if (step == CloseAbout) {
-            aboutOutlivedTheGame = shown<app::frmAbout>() != nullptr;
+            aboutOutlivedTheGame = shownWindow<app::frmAbout>() != nullptr;
             if (aboutOutlivedTheGame)
-                shown<app::frmAbout>()->close();
+                shownWindow<app::frmAbout>()->close();
             ++step;
         }
     });

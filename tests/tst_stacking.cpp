@@ -3,6 +3,7 @@
 // can lift a window (a window manager may lift it anyway when it is activated).
 #include "testrig.h"
 #include "gamecontrols.h"
+#include "xconnection.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -12,11 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-xcb_connection_t *connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 // The child of the root window that holds `window`: its frame, where a window manager framed it.
 xcb_window_t outermost(xcb_window_t window)

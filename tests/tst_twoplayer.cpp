@@ -38,11 +38,8 @@ private slots:
     void screenReadersNameEachCellByItsRowColumnAndMark();
 
 private:
-    void click(int index);
     void play(std::initializer_list<int> cells);
     void restart();
-    QString board() const;
-    QString score(const char *name) const;
 
     std::unique_ptr<TwoPlayerRig> rig;
     frmUnoVsUno *window = nullptr;
@@ -59,16 +56,10 @@ void TwoPlayerTest::cleanup()
     rig.reset();
 }
 
-void TwoPlayerTest::click(int index)
-{
-    BoardCell *label = cell(*window, index);
-    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-}
-
 void TwoPlayerTest::play(std::initializer_list<int> cells)
 {
     for (int cell : cells)
-        click(cell);
+        ::click(*window, cell);
 }
 
 void TwoPlayerTest::restart()
@@ -76,33 +67,22 @@ void TwoPlayerTest::restart()
     QTest::mouseClick(restartButton(*window), Qt::LeftButton);
 }
 
-// The board as "XO.|.X.|..O".
-QString TwoPlayerTest::board() const
-{
-    return rows(::board(*window));
-}
-
-QString TwoPlayerTest::score(const char *name) const
-{
-    return window->findChild<widgets::ValueLabel *>(QLatin1String(name))->text();
-}
-
 void TwoPlayerTest::marksAlternateStartingWithTheCross()
 {
-    click(4);
-    QCOMPARE(board(), QStringLiteral("...|.X.|..."));
-    click(0);
-    QCOMPARE(board(), QStringLiteral("O..|.X.|..."));
-    click(8);
-    QCOMPARE(board(), QStringLiteral("O..|.X.|..X"));
+    click(*window, 4);
+    QCOMPARE(rows(board(*window)), QStringLiteral("...|.X.|..."));
+    click(*window, 0);
+    QCOMPARE(rows(board(*window)), QStringLiteral("O..|.X.|..."));
+    click(*window, 8);
+    QCOMPARE(rows(board(*window)), QStringLiteral("O..|.X.|..X"));
 }
 
 void TwoPlayerTest::clickOnAnOccupiedCellChangesNothing()
 {
     play({4, 4});
-    QCOMPARE(board(), QStringLiteral("...|.X.|..."));
-    click(0);
-    QCOMPARE(board(), QStringLiteral("O..|.X.|..."));
+    QCOMPARE(rows(board(*window)), QStringLiteral("...|.X.|..."));
+    click(*window, 0);
+    QCOMPARE(rows(board(*window)), QStringLiteral("O..|.X.|..."));
     QVERIFY(rig->messages.shown.isEmpty());
 }
 
@@ -111,10 +91,10 @@ void TwoPlayerTest::moveCompletingTwoLinesIsAnnouncedAndScoredOnce()
     // The last cross, in cell 0, completes the top row and the falling diagonal.
     play({1, 3, 2, 5, 4, 6, 8, 7, 0});
 
-    QCOMPARE(board(), QStringLiteral("XXX|OXO|OOX"));
+    QCOMPARE(rows(board(*window)), QStringLiteral("XXX|OXO|OOX"));
     QCOMPARE(rig->messages.shown, QStringList{QStringLiteral("La cruz gana!!!")});
-    QCOMPARE(score("lblX"), QStringLiteral("1"));
-    QCOMPARE(score("lblO"), QString());
+    QCOMPARE(crossScore(*window)->text(), QStringLiteral("1"));
+    QCOMPARE(circleScore(*window)->text(), QString());
     QVERIFY(decided(*window, rig->messages));
 }
 
@@ -125,7 +105,7 @@ void TwoPlayerTest::scoreRisesOnlyAfterTheBoxIsClosed()
     rig->messages.onShow = [&](const QString &text) {
         if (text == restartReminder())
             return;
-        scoreWhileOpen = score("lblX");
+        scoreWhileOpen = crossScore(*window)->text();
         gameOverWhileOpen = decided(*window, rig->messages);
     };
 
@@ -133,7 +113,7 @@ void TwoPlayerTest::scoreRisesOnlyAfterTheBoxIsClosed()
 
     QCOMPARE(scoreWhileOpen, QString());
     QVERIFY(gameOverWhileOpen);
-    QCOMPARE(score("lblX"), QStringLiteral("1"));
+    QCOMPARE(crossScore(*window)->text(), QStringLiteral("1"));
 }
 
 void TwoPlayerTest::circleWinsAreScoredForTheCircle()
@@ -141,8 +121,8 @@ void TwoPlayerTest::circleWinsAreScoredForTheCircle()
     play({0, 2, 1, 4, 8, 6});
 
     QCOMPARE(rig->messages.shown, QStringList{QStringLiteral("El círculo gana!!!")});
-    QCOMPARE(score("lblO"), QStringLiteral("1"));
-    QCOMPARE(score("lblX"), QString());
+    QCOMPARE(circleScore(*window)->text(), QStringLiteral("1"));
+    QCOMPARE(crossScore(*window)->text(), QString());
 }
 
 void TwoPlayerTest::afterAWinEveryClickOnlyReminds_data()
@@ -158,13 +138,13 @@ void TwoPlayerTest::afterAWinEveryClickOnlyReminds()
     play({0, 3, 1, 4, 2});
     rig->messages.shown.clear();
 
-    click(cell);
-    click(cell);
+    click(*window, cell);
+    click(*window, cell);
 
     const QString reminder = QStringLiteral("Presione reiniciar para jugar una nueva partida");
     QCOMPARE(rig->messages.shown, QStringList({reminder, reminder}));
-    QCOMPARE(board(), QStringLiteral("XXX|OO.|..."));
-    QCOMPARE(score("lblX"), QStringLiteral("1"));
+    QCOMPARE(rows(board(*window)), QStringLiteral("XXX|OO.|..."));
+    QCOMPARE(crossScore(*window)->text(), QStringLiteral("1"));
 }
 
 void TwoPlayerTest::restartClearsTheBoardButKeepsScoresAndTurn_data()
@@ -186,27 +166,27 @@ void TwoPlayerTest::restartClearsTheBoardButKeepsScoresAndTurn()
     else
         restart();
 
-    QCOMPARE(board(), QStringLiteral("...|...|..."));
-    QCOMPARE(score("lblX"), QStringLiteral("1"));
-    click(4);
-    QCOMPARE(board(), QStringLiteral("...|.O.|..."));
+    QCOMPARE(rows(board(*window)), QStringLiteral("...|...|..."));
+    QCOMPARE(crossScore(*window)->text(), QStringLiteral("1"));
+    click(*window, 4);
+    QCOMPARE(rows(board(*window)), QStringLiteral("...|.O.|..."));
 }
 
 void TwoPlayerTest::fullBoardWithoutALineShowsNothing()
 {
     play({0, 1, 2, 4, 3, 5, 7, 6, 8});
-    QCOMPARE(board(), QStringLiteral("XOX|XOO|OXX"));
+    QCOMPARE(rows(board(*window)), QStringLiteral("XOX|XOO|OXX"));
 
-    click(4);
-    QCOMPARE(board(), QStringLiteral("XOX|XOO|OXX"));
+    click(*window, 4);
+    QCOMPARE(rows(board(*window)), QStringLiteral("XOX|XOO|OXX"));
     QVERIFY(rig->messages.shown.isEmpty());
-    QCOMPARE(score("lblX"), QString());
-    QCOMPARE(score("lblO"), QString());
+    QCOMPARE(crossScore(*window)->text(), QString());
+    QCOMPARE(circleScore(*window)->text(), QString());
 
     // The cross placed the ninth mark, so the circle opens the next game.
     restart();
-    click(4);
-    QCOMPARE(board(), QStringLiteral("...|.O.|..."));
+    click(*window, 4);
+    QCOMPARE(rows(board(*window)), QStringLiteral("...|.O.|..."));
 }
 
 // Crosses left over from the last game would complete the top row with this one's cross.
@@ -215,7 +195,7 @@ void TwoPlayerTest::restartEmptiesWhatTheResultCheckReads()
     play({0, 3, 1, 4});
     restart();
     play({2, 5});
-    QCOMPARE(board(), QStringLiteral("..X|..O|..."));
+    QCOMPARE(rows(board(*window)), QStringLiteral("..X|..O|..."));
     QVERIFY(rig->messages.shown.isEmpty());
 }
 
@@ -223,7 +203,7 @@ void TwoPlayerTest::restartEmptiesWhatTheResultCheckReads()
 void TwoPlayerTest::clickOnAnOccupiedCellLeavesWhatTheResultCheckReads()
 {
     play({4, 4, 3, 0, 5});
-    QCOMPARE(board(), QStringLiteral("X..|OXO|..."));
+    QCOMPARE(rows(board(*window)), QStringLiteral("X..|OXO|..."));
     QVERIFY(rig->messages.shown.isEmpty());
 }
 
@@ -234,11 +214,11 @@ void TwoPlayerTest::scoresCountPastTen()
     for (int game = 0; game < 21; ++game) {
         play({0, 3, 1, 4, 2});
         if (game % 2 == 0)
-            crossScores.append(score("lblX"));
+            crossScores.append(crossScore(*window)->text());
         restart();
     }
     QCOMPARE(crossScores, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
-    QCOMPARE(score("lblO"), QStringLiteral("10"));
+    QCOMPARE(circleScore(*window)->text(), QStringLiteral("10"));
     QCOMPARE(rig->messages.shown.size(), 21);
 }
 
@@ -272,7 +252,7 @@ void TwoPlayerTest::screenReadersNameEachCellByItsRowColumnAndMark()
         if (move < 0)
             restart();
         else
-            click(move);
+            click(*window, move);
     }
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(::cell(*window, cell));
     QVERIFY(spoken);

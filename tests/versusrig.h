@@ -46,11 +46,6 @@ inline bool fireTick(versus::frmVSMaquina &window)
     return deliverTick(replyTimer(window));
 }
 
-inline void click(versus::frmVSMaquina &window, int index)
-{
-    QTest::mouseClick(cell(window, index), Qt::LeftButton);
-}
-
 // Queues a mouse click on the middle of `widget`, to be handled when events next run.
 inline void postClick(QWidget *widget)
 {
