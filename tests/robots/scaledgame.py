@@ -1,24 +1,16 @@
 """A game window at a display scale as a user at the X server meets it, on Linux and under Wine
 alike: its drawn lines read from the screen's pixels and its squares clicked through XTest. The
-layout's places are its pixels at 96 dpi (twips / 15), which the scale multiplies."""
+layout's places are its pixels at 96 dpi (places.py), which the scale multiplies."""
 import os
 import subprocess
 import time
 
 import drawn
 import screen
+from places import HEADINGS, RESTART, USER_OPENS
 from screen import Failure, difference, ink, wait_for
 
 INK = (0, 0, 0)
-# Client-area pixels at 96 dpi.
-TWO_PLAYER_CLIENT = (312, 226)
-VERSUS_CLIENT = (319, 256)
-MODE_TWO_PLAYER = (52, 156)
-SWITCH_WINDOW = (188, 8)
-RESTART = (240, 40)
-USER_OPENS = (20, 204)
-# The headings "X" and "O" above the scores, drawn in the cells' face: left, top, right, bottom.
-HEADINGS = {"X": (8, 24, 25, 49), "O": (40, 24, 57, 49)}
 # How long a framed window under Wine keeps its place before the robot takes it to be where it
 # stays, in seconds: there the frame that the program centres is Wine's, not the one the window
 # manager draws, so the robot cannot tell the final place from the screen.

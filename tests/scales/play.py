@@ -9,15 +9,14 @@ import sys
 
 import drawn
 import screen
-from scaledgame import (MODE_TWO_PLAYER, SWITCH_WINDOW, TWO_PLAYER_CLIENT, VERSUS_CLIENT, Run, check,
-                        clicks_mark_their_squares, game_lines, log)
+from places import MODE_TWO_PLAYER, MODE_VERSUS, SWITCH_WINDOW, TWO_PLAYER_CLIENT, VERSUS_CLIENT
+from scaledgame import Run, check, clicks_mark_their_squares, game_lines, log
 from screen import Failure, wait_for
 
 PROGRAM_CLASS = "com.quenvex.Bolmira"
 SCALES = [1, 1.25, 1.5, 1.75, 2]
 # The scales whose pictures go to the screenshot folder.
 PICTURED = {1: "100", 1.25: "125", 1.5: "150"}
-MODE_VERSUS = (156, 156)
 FAILURE = "failure.png"
 
 

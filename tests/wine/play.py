@@ -9,25 +9,11 @@ import sys
 import time
 
 import screen
+from places import (ABOUT_CLIENT, ABOUT_SYSINFO, CELL_LEFT, CELL_TOP, LEVELS, MARK_O, MARK_X, MODE_TWO_PLAYER,
+                    RESTART, SCORE_O, SCORE_X, SPLASH_SIZE, SWITCH_WINDOW, TWO_PLAYER_CLIENT, VERSUS_CLIENT)
 from screen import Failure, contains, ends_with, ink, difference, read_text, wait_for
 
 PROGRAM_CLASS = "bolmira.exe"
-SPLASH_SIZE = (484, 309)
-TWO_PLAYER_CLIENT = (312, 226)
-VERSUS_CLIENT = (319, 256)
-# Client-area pixels of the layout's controls (twips / 15), at their centres.
-MODE_TWO_PLAYER = (52, 156)
-RESTART = (240, 40)
-SWITCH_WINDOW = (188, 8)
-LEVELS = [("Dificultad baja", (16, 128)), ("Dificultad media", (16, 152)), ("Dificultad alta", (16, 176))]
-ABOUT_CLIENT = (382, 237)
-ABOUT_SYSINFO = (325, 215)
-CELL_LEFT = [144, 184, 224]
-CELL_TOP = [72, 104, 144]
-MARK_X = (8, 24)
-MARK_O = (40, 24)
-SCORE_X = (8, 64)
-SCORE_O = (40, 64)
 WINE_FONTS = "/usr/share/wine/fonts"
 
 

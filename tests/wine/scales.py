@@ -7,8 +7,8 @@ import os
 import sys
 
 import screen
-from scaledgame import (MODE_TWO_PLAYER, SWITCH_WINDOW, TWO_PLAYER_CLIENT, VERSUS_CLIENT, Run,
-                        clicks_mark_their_squares, clicks_play_against_the_computer, game_lines, log)
+from places import MODE_TWO_PLAYER, SWITCH_WINDOW, TWO_PLAYER_CLIENT, VERSUS_CLIENT
+from scaledgame import Run, clicks_mark_their_squares, clicks_play_against_the_computer, game_lines, log
 from screen import Failure
 
 PROGRAM_CLASS = "bolmira.exe"
