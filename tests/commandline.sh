@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real program with no display it can reach: --help and --version answer and end with
 # status 0, or 1 when their answer cannot be written (a full device, a closed stream); an unknown
-# option (any argument after "--" included, echoed with its control characters escaped), one of
-# Qt's options without its value, a start without a display and a start whose displays do not
-# answer each say so in one line and end with status 1; the latter passes on Qt's debugging
-# output first when it is asked for.
+# option, an argument (any after "--" included; each echoed with its control characters
+# escaped), one of Qt's options without its value, a start without a display and a start whose
+# displays do not answer each say so in one line and end with status 1; the latter passes on
+# Qt's debugging output first when it is asked for. A platform named while its display's
+# variable is unset ends with Qt's explanation, its control characters escaped, and one line.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -77,11 +78,15 @@ expect_one_error_line "--bogus after a Qt option"
 expect "the line names --bogus" grep -q -- "'--bogus'" "$work/err"
 run -- --help
 expect_one_error_line "--help after --"
-expect "the line names --help" test "$err" = "bolmira: unknown option '--help'; 'bolmira --help' lists the options"
+expect "the line names --help as an argument" \
+    test "$err" = "bolmira: unexpected argument '--help'; 'bolmira --help' lists the options"
+run game.txt
+expect "a file name is named as an argument" \
+    test "$err" = "bolmira: unexpected argument 'game.txt'; 'bolmira --help' lists the options"
 run $'\e]0;x\a\nb'
 expect_one_error_line "an argument of control characters"
 expect "the line shows them escaped" \
-    test "$err" = "bolmira: unknown option '\\x1b]0;x\\x07\\x0ab'; 'bolmira --help' lists the options"
+    test "$err" = "bolmira: unexpected argument '\\x1b]0;x\\x07\\x0ab'; 'bolmira --help' lists the options"
 
 for option in -platform -display --qwindowtitle; do
     run -style fusion "$option"
@@ -105,6 +110,29 @@ for platform in "" xcb; do
     [ -n "$platform" ] && tried=":$number"
     expect "$what names the displays Qt tried" test "$err" = "bolmira: cannot connect to display $tried"
 done
+# A platform named while its display's variable is unset: Qt's explanation is passed on, with
+# the list of platforms, before the line naming the platform.
+explained_failure() { # what, platform, first line of Qt's explanation
+    expect "$1 ends with status 1" test "$status" -eq 1
+    expect "$1 passes on Qt's explanation" grep -q "$3" "$work/err"
+    expect "$1 passes on the list of platforms" grep -q '^Available platform plugins are: .*xcb' "$work/err"
+    expect "$1 ends naming the platform" test "$(tail -n 1 "$work/err")" = "bolmira: cannot start Qt's platform '$2'"
+}
+run -platform xcb
+explained_failure "-platform xcb with DISPLAY unset" xcb '^qt.qpa.xcb: could not connect to display'
+env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET QT_QPA_PLATFORM=wayland DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime" \
+    timeout 20 "$program" >"$work/out" 2>"$work/err"
+finish
+explained_failure "QT_QPA_PLATFORM=wayland with WAYLAND_DISPLAY unset" wayland '^Failed to create wl_display'
+
+# Qt's own lines show the control characters of a name as the program's line does.
+run -platform $'no\esuch'
+expect "Qt's line shows the platform's name escaped" \
+    grep -qF 'qt.qpa.plugin: Could not find the Qt platform plugin "no\x1bsuch" in ""' "$work/err"
+expect "no line holds a raw escape" lacks $'\e' "$work/err"
+expect "the last line names the platform escaped" \
+    test "$(tail -n 1 "$work/err")" = "bolmira: cannot start Qt's platform 'no\x1bsuch'"
+
 env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET QT_QPA_PLATFORM=xcb DISPLAY=":$number" QT_DEBUG_PLUGINS=1 \
     XDG_RUNTIME_DIR="$work/runtime" timeout 20 "$program" >"$work/out" 2>"$work/err"
 finish

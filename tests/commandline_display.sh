@@ -4,14 +4,15 @@
 # options are Qt's: with DISPLAY unset, `-display` and `-style` bring the splash up there.
 # With any one of its standard streams closed, and a warning of Qt's due (XDG_RUNTIME_DIR
 # unset), it still reaches the mode selection. "--" ends the options and the game starts; a
-# scale factor that is not positive is ignored with one line, and a valid one is kept. When
+# scale factor that is not positive, infinite or above 8 is ignored with one line, and a valid
+# one is kept; a visual that the display does not have is refused in one line. When
 # Qt's platform cannot start on a display that answers (a library of the X plugin broken, a
 # platform of no such name), Qt's own explanation comes first, its debugging output too when
 # asked for, then one line naming the platform, and the status is 1. A key that types a
 # character on the splash (Enter, Esc) ends the program; an arrow leaves it to give way.
 set -uo pipefail
 . "$(dirname "$0")/tools.sh"
-require xwininfo python3
+require xwininfo xdpyinfo python3
 program=$1
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display; run this under tests/with-display.sh"; exit 1; }
 work=$(mktemp -d)
@@ -58,11 +59,16 @@ echo "-display $DISPLAY -style fusion --: splash shown as window ${splash:-none}
 kill "$started"
 wait "$started" 2>/dev/null
 
-for factor in -1 0 nan; do
+# Each case: a factor to be ignored and why.
+mode_selection_at_100='"Bolmira Quenvex": \("bolmira" "[^"]*"\)  312x213'
+for case in '-1|not a positive number' '0|not a positive number' 'nan|not a positive number' 'inf|infinite' \
+    '100|above 8, more than any display needs' '1e9|above 8, more than any display needs'; do
+    factor=${case%%|*}
     QT_SCALE_FACTOR=$factor "$program" 2>"$work/err" &
     started=$!
-    window_matching "$mode_selection" >/dev/null || fail "with QT_SCALE_FACTOR=$factor the mode selection does not appear"
-    warning="bolmira: QT_SCALE_FACTOR '$factor' is not a positive number; it is ignored"
+    window_matching "$mode_selection_at_100" >/dev/null ||
+        fail "with QT_SCALE_FACTOR=$factor the mode selection does not appear at 100 %"
+    warning="bolmira: QT_SCALE_FACTOR '$factor' is ${case#*|}; it is ignored"
     [ "$(cat "$work/err")" = "$warning" ] || fail "with QT_SCALE_FACTOR=$factor it writes: $(cat "$work/err")"
     echo "QT_SCALE_FACTOR=$factor: the mode selection appears after $(cat "$work/err")"
     kill "$started"
@@ -72,6 +78,22 @@ QT_SCALE_FACTOR=2 "$program" 2>"$work/err" &
 started=$!
 window_matching '\("bolmira" "[^"]*"\)  968x618' >/dev/null || fail "with QT_SCALE_FACTOR=2 no splash of twice the size"
 [ ! -s "$work/err" ] || fail "with QT_SCALE_FACTOR=2 it writes: $(cat "$work/err")"
+kill "$started"
+wait "$started" 2>/dev/null
+
+# A visual that the X display does not have is refused in one line, where Qt's X platform
+# would crash making the first window; the display's own default visual is Qt's to use.
+timeout 20 "$program" -visual 1 >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] && [ ! -s "$work/out" ] &&
+    [ "$(cat "$work/err")" = "bolmira: the X display has no visual 0x1, which -visual asks for" ] ||
+    fail "-visual 1 ends with status $status after: $(cat "$work/err")"
+echo "-visual 1: status $status, $(cat "$work/err")"
+default_visual=$(xdpyinfo | awk '/default visual id:/ { print $4; exit }')
+"$program" -visual "$default_visual" 2>"$work/err" &
+started=$!
+window_matching "$splash_at_100" >/dev/null || fail "with -visual $default_visual, the default, the splash does not appear"
+[ ! -s "$work/err" ] || fail "with -visual $default_visual it writes: $(cat "$work/err")"
 kill "$started"
 wait "$started" 2>/dev/null
 

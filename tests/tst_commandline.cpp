@@ -2,6 +2,8 @@
 #include "app/startup/platformdiagnosis.h"
 #include "app/startup/scalefactor.h"
 #include "app/startup/startfailure.h"
+#include "app/startup/terminaltext.h"
+#include "app/startup/xvisual.h"
 
 #include <QMap>
 #include <QStringList>
@@ -75,15 +77,18 @@ private slots:
                 << x11 << StartRequest::Play;
         QTest::newRow("a Qt option's value is no request")
                 << QStringList{"-qwindowtitle", "--help"} << x11 << StartRequest::Play;
-        QTest::newRow("an unknown option") << QStringList{"--bogus"} << x11 << StartRequest::UnknownArgument;
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << x11 << StartRequest::UnknownOption;
         QTest::newRow("an unknown option without a display")
-                << QStringList{"--bogus"} << Variables{} << StartRequest::UnknownArgument;
-        QTest::newRow("a prefix of help") << QStringList{"-h1"} << x11 << StartRequest::UnknownArgument;
-        QTest::newRow("a file name") << QStringList{"game.txt"} << x11 << StartRequest::UnknownArgument;
+                << QStringList{"--bogus"} << Variables{} << StartRequest::UnknownOption;
+        QTest::newRow("a prefix of help") << QStringList{"-h1"} << x11 << StartRequest::UnknownOption;
+        QTest::newRow("a file name") << QStringList{"game.txt"} << x11 << StartRequest::UnexpectedArgument;
+        QTest::newRow("standard input's dash") << QStringList{"-"} << x11 << StartRequest::UnexpectedArgument;
+        QTest::newRow("a file name before an unknown option")
+                << QStringList{"game.txt", "--bogus"} << x11 << StartRequest::UnexpectedArgument;
         QTest::newRow("a Qt option joined where Qt joins none")
-                << QStringList{"-platform=xcb"} << x11 << StartRequest::UnknownArgument;
+                << QStringList{"-platform=xcb"} << x11 << StartRequest::UnknownOption;
         QTest::newRow("the unknown option before help")
-                << QStringList{"--bogus", "--help"} << x11 << StartRequest::UnknownArgument;
+                << QStringList{"--bogus", "--help"} << x11 << StartRequest::UnknownOption;
         QTest::newRow("help") << QStringList{"--help"} << x11 << StartRequest::Help;
         QTest::newRow("short help") << QStringList{"-h"} << x11 << StartRequest::Help;
         QTest::newRow("help without a display") << QStringList{"--help"} << Variables{} << StartRequest::Help;
@@ -101,7 +106,7 @@ private slots:
                 << QStringList{"-platform", "offscreen"} << Variables{} << StartRequest::Play;
         QTest::newRow("the end of the options") << QStringList{"-style", "fusion", "--"} << x11 << StartRequest::Play;
         QTest::newRow("help after the end of the options")
-                << QStringList{"--", "--help"} << x11 << StartRequest::UnknownArgument;
+                << QStringList{"--", "--help"} << x11 << StartRequest::UnexpectedArgument;
         QTest::newRow("the end of the options after help")
                 << QStringList{"--help", "--", "x"} << x11 << StartRequest::Help;
         QTest::newRow("the end of the options as a Qt option's value")
@@ -115,7 +120,7 @@ private slots:
                 << QStringList{"-stylesheet"} << x11 << StartRequest::MissingValue;
         QTest::newRow("an option without a value needs none") << QStringList{"-reverse"} << x11 << StartRequest::Play;
         QTest::newRow("an unknown option before a bare one")
-                << QStringList{"--bogus", "-display"} << x11 << StartRequest::UnknownArgument;
+                << QStringList{"--bogus", "-display"} << x11 << StartRequest::UnknownOption;
     }
 
     void theRequestFollowsTheArgumentsAndTheDisplay()
@@ -168,12 +173,15 @@ private slots:
                 << QStringList{"-style", "fusion", "--bogus"}
                 << QStringLiteral("bolmira: unknown option '--bogus'; 'bolmira --help' lists the options\n");
         QTest::newRow("the first of two")
-                << QStringList{"one", "two"}
-                << QStringLiteral("bolmira: unknown option 'one'; 'bolmira --help' lists the options\n");
+                << QStringList{"-1", "-2"}
+                << QStringLiteral("bolmira: unknown option '-1'; 'bolmira --help' lists the options\n");
+        QTest::newRow("an argument")
+                << QStringList{"game.txt"}
+                << QStringLiteral("bolmira: unexpected argument 'game.txt'; 'bolmira --help' lists the options\n");
         QTest::newRow("past the program's own") << QStringList{"--version", "-x"} << QString();
         QTest::newRow("after the end of the options")
                 << QStringList{"--", "--version"}
-                << QStringLiteral("bolmira: unknown option '--version'; 'bolmira --help' lists the options\n");
+                << QStringLiteral("bolmira: unexpected argument '--version'; 'bolmira --help' lists the options\n");
         QTest::newRow("a Qt option without its value")
                 << QStringList{"-style", "fusion", "-platform"}
                 << QStringLiteral("bolmira: option '-platform' needs a value; 'bolmira --help' lists the options\n");
@@ -222,40 +230,70 @@ private slots:
     {
         QFETCH(QByteArray, argument);
         QFETCH(QByteArray, echo);
-        const Answer answer = *answerOf(StartRequest::UnknownArgument, argument.toStdString());
+        const Answer answer = *answerOf(StartRequest::UnknownOption, argument.toStdString());
         QCOMPARE(QByteArray::fromStdString(answer.text),
                  "bolmira: unknown option '" + echo + "'; 'bolmira --help' lists the options\n");
     }
 
+    void qtsLinesShowTheirControlCharactersEscaped_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("a platform's name")
+                << QByteArray("Could not find the Qt platform plugin \"no\x1bsuch\" in \"\"")
+                << QByteArray("Could not find the Qt platform plugin \"no\\x1bsuch\" in \"\"");
+        QTest::newRow("lines kept apart") << QByteArray("a \x07\n\nb\n") << QByteArray("a \\x07\n\nb\n");
+        QTest::newRow("a carriage return") << QByteArray("a\r\nb") << QByteArray("a\\x0d\nb");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+
+    void qtsLinesShowTheirControlCharactersEscaped()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(escapedLines(text.toStdString())), shown);
+    }
+
     void aScaleFactorQtWouldFailOnIsIgnoredWithAWarning_data()
     {
-        QTest::addColumn<Variables>("variables");
-        QTest::addColumn<bool>("warned");
-        QTest::newRow("none") << Variables{} << false;
-        QTest::newRow("empty") << Variables{{"QT_SCALE_FACTOR", ""}} << false;
-        QTest::newRow("two") << Variables{{"QT_SCALE_FACTOR", "2"}} << false;
-        QTest::newRow("a fraction") << Variables{{"QT_SCALE_FACTOR", "1.25"}} << false;
-        QTest::newRow("blanks and a plus, as Qt reads them") << Variables{{"QT_SCALE_FACTOR", " +2 "}} << false;
-        QTest::newRow("zero") << Variables{{"QT_SCALE_FACTOR", "0"}} << true;
-        QTest::newRow("minus one") << Variables{{"QT_SCALE_FACTOR", "-1"}} << true;
-        QTest::newRow("minus zero") << Variables{{"QT_SCALE_FACTOR", "-0"}} << true;
-        QTest::newRow("infinity") << Variables{{"QT_SCALE_FACTOR", "inf"}} << true;
-        QTest::newRow("not a number") << Variables{{"QT_SCALE_FACTOR", "nan"}} << true;
-        QTest::newRow("a word") << Variables{{"QT_SCALE_FACTOR", "big"}} << true;
-        QTest::newRow("a number and more") << Variables{{"QT_SCALE_FACTOR", "2x"}} << true;
+        QTest::addColumn<QByteArray>("factor");
+        QTest::addColumn<QString>("why");
+        const QString notPositive = QStringLiteral("not a positive number");
+        const QString above = QStringLiteral("above 8, more than any display needs");
+        QTest::newRow("empty") << QByteArray("") << QString();
+        QTest::newRow("two") << QByteArray("2") << QString();
+        QTest::newRow("a fraction") << QByteArray("1.25") << QString();
+        QTest::newRow("blanks and a plus, as Qt reads them") << QByteArray(" +2 ") << QString();
+        QTest::newRow("the greatest") << QByteArray("8") << QString();
+        QTest::newRow("zero") << QByteArray("0") << notPositive;
+        QTest::newRow("minus one") << QByteArray("-1") << notPositive;
+        QTest::newRow("minus zero") << QByteArray("-0") << notPositive;
+        QTest::newRow("minus infinity") << QByteArray("-inf") << notPositive;
+        QTest::newRow("not a number") << QByteArray("nan") << notPositive;
+        QTest::newRow("a word") << QByteArray("big") << notPositive;
+        QTest::newRow("a number and more") << QByteArray("2x") << notPositive;
+        QTest::newRow("blanks alone") << QByteArray("  ") << notPositive;
+        QTest::newRow("infinity") << QByteArray("inf") << QStringLiteral("infinite");
+        QTest::newRow("infinity, written out") << QByteArray("Infinity") << QStringLiteral("infinite");
+        QTest::newRow("just above") << QByteArray("8.01") << above;
+        QTest::newRow("a hundred") << QByteArray("100") << above;
+        QTest::newRow("a billion") << QByteArray("1e9") << above;
+        QTest::newRow("too great for a double") << QByteArray("1e999") << QStringLiteral("beyond the range of numbers");
     }
 
     void aScaleFactorQtWouldFailOnIsIgnoredWithAWarning()
     {
-        QFETCH(Variables, variables);
-        QFETCH(bool, warned);
-        const std::optional<std::string> warning = scaleFactorWarning(environmentOf(variables));
-        QCOMPARE(warning.has_value(), warned);
-        if (warned)
+        QFETCH(QByteArray, factor);
+        QFETCH(QString, why);
+        const std::optional<std::string> warning = scaleFactorWarning(environmentOf({{"QT_SCALE_FACTOR", factor}}));
+        QCOMPARE(warning.has_value(), !why.isNull());
+        if (warning)
             QCOMPARE(QString::fromStdString(*warning),
-                     QStringLiteral("bolmira: QT_SCALE_FACTOR '%1' is not a positive number; it is ignored\n")
-                             .arg(QString::fromLocal8Bit(variables.value("QT_SCALE_FACTOR"))));
+                     QStringLiteral("bolmira: QT_SCALE_FACTOR '%1' is %2; it is ignored\n")
+                             .arg(QString::fromLatin1(factor), why));
     }
+
+    void noScaleFactorIsNoWarning() { QVERIFY(!scaleFactorWarning(environmentOf({}))); }
 
     void aFailedStartNamesTheDisplaysThatQtTried_data()
     {
@@ -275,12 +313,18 @@ private slots:
                 << QStringList{"-platform", "wayland"} << Variables{{"DISPLAY", ":99"}, {"WAYLAND_DISPLAY", "w-1"}}
                 << QStringLiteral("bolmira: cannot connect to display w-1\n")
                 << QStringLiteral("bolmira: cannot start Qt's platform 'wayland'\n");
-        const QString vnc = QStringLiteral("bolmira: cannot start Qt's platform 'vnc'\n");
-        QTest::newRow("a platform of no display")
-                << QStringList{} << Variables{{"QT_QPA_PLATFORM", "vnc"}} << vnc << vnc;
-        const QString escaped = QStringLiteral("bolmira: cannot start Qt's platform 'x\\x1b]0;t\\x07'\n");
+        QTest::newRow("a platform of no display") << QStringList{} << Variables{{"QT_QPA_PLATFORM", "vnc"}} << QString()
+                                                  << QStringLiteral("bolmira: cannot start Qt's platform 'vnc'\n");
         QTest::newRow("a platform of control characters")
-                << QStringList{"-platform", "x\x1b]0;t\a"} << Variables{} << escaped << escaped;
+                << QStringList{"-platform", "x\x1b]0;t\a"} << Variables{} << QString()
+                << QStringLiteral("bolmira: cannot start Qt's platform 'x\\x1b]0;t\\x07'\n");
+        QTest::newRow("X named, its display unset")
+                << QStringList{"-platform", "xcb"} << Variables{{"WAYLAND_DISPLAY", "w-1"}} << QString()
+                << QStringLiteral("bolmira: cannot start Qt's platform 'xcb'\n");
+        QTest::newRow("Wayland named, its display unset")
+                << QStringList{} << Variables{{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}} << QString()
+                << QStringLiteral("bolmira: cannot start Qt's platform 'wayland'\n");
+        QTest::newRow("no display at all") << QStringList{} << Variables{} << QString() << defaultPlatform;
     }
 
     void aFailedStartNamesTheDisplaysThatQtTried()
@@ -290,8 +334,38 @@ private slots:
         QFETCH(QString, unreachable);
         QFETCH(QString, unstarted);
         const StartFailure failure = startFailure(CommandLine(arguments).argv, environmentOf(variables));
-        QCOMPARE(QString::fromStdString(failure.unreachable), unreachable);
+        QCOMPARE(failure.unreachable.has_value(), !unreachable.isNull());
+        QCOMPARE(QString::fromStdString(failure.unreachable.value_or("")), unreachable);
         QCOMPARE(QString::fromStdString(failure.unstarted), unstarted);
+    }
+
+    // The values as Qt 6.4's QByteArray::toUInt(ok, 0) reads them; the greatest is Qt's "none".
+    void theVisualAskedForIsReadAsQtReadsIt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("visual");
+        const int none = -1;
+        QTest::newRow("none asked for") << QStringList{"-style", "fusion"} << none;
+        QTest::newRow("decimal") << QStringList{"-visual", "33"} << 33;
+        QTest::newRow("hexadecimal") << QStringList{"-visual", "0x21"} << 33;
+        QTest::newRow("octal") << QStringList{"-visual", "041"} << 33;
+        QTest::newRow("binary") << QStringList{"-visual", "0b100001"} << 33;
+        QTest::newRow("zero") << QStringList{"--visual", "0"} << 0;
+        QTest::newRow("blanks and a plus") << QStringList{"-visual", " +1 "} << 1;
+        QTest::newRow("a wrong octal digit") << QStringList{"-visual", "08"} << none;
+        QTest::newRow("negative") << QStringList{"-visual", "-1"} << none;
+        QTest::newRow("the greatest, Qt's none") << QStringList{"-visual", "4294967295"} << none;
+        QTest::newRow("too great") << QStringList{"-visual", "4294967296"} << none;
+        QTest::newRow("a word") << QStringList{"-visual", "truecolor"} << none;
+        QTest::newRow("empty") << QStringList{"-visual", ""} << none;
+    }
+
+    void theVisualAskedForIsReadAsQtReadsIt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, visual);
+        const std::optional<unsigned> read = requestedVisual(CommandLine(arguments).argv);
+        QCOMPARE(read ? int(*read) : -1, visual);
     }
 
     // Qt's messages as the platform plugins of Qt 6.4 write them when they fail.

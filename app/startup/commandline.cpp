@@ -74,6 +74,12 @@ const QtOption *qtOption(std::string_view argument)
     return nullptr;
 }
 
+// A lone "-" names standard input where a program reads files: an operand, as a file name is.
+bool isOption(std::string_view argument)
+{
+    return argument.size() > 1 && argument.starts_with('-');
+}
+
 // An argument that is neither one of Qt's options nor such an option's value.
 struct OwnArgument
 {
@@ -81,8 +87,9 @@ struct OwnArgument
     enum Kind { Option, Operand, MissingValue } kind;
 };
 
-// The arguments after the program's name that are neither Qt's options nor their values; the
-// ones after "--" are operands, and Qt's option that ends the line without its value is one too.
+// The arguments after the program's name that are neither Qt's options nor their values: an
+// operand is one that is no option, as every one after "--" is; Qt's option that ends the line
+// without its value is one too.
 std::vector<OwnArgument> ownArguments(std::span<char *const> arguments)
 {
     std::vector<OwnArgument> own;
@@ -95,7 +102,7 @@ std::vector<OwnArgument> ownArguments(std::span<char *const> arguments)
         }
         const QtOption *option = qtOption(argument);
         if (!option)
-            own.push_back({argument, OwnArgument::Option});
+            own.push_back({argument, isOption(argument) ? OwnArgument::Option : OwnArgument::Operand});
         else if (option->value != Value::None && singleDash(argument) == option->name && ++i == arguments.size())
             own.push_back({argument, OwnArgument::MissingValue});
     }
@@ -111,7 +118,7 @@ StartRequest requestOf(const OwnArgument &argument)
         return StartRequest::Help;
     if (argument.kind == OwnArgument::Option && argument.text == "--version")
         return StartRequest::Version;
-    return StartRequest::UnknownArgument;
+    return argument.kind == OwnArgument::Option ? StartRequest::UnknownOption : StartRequest::UnexpectedArgument;
 }
 
 std::string helpText()
@@ -169,7 +176,7 @@ std::string_view refusedArgument(std::span<char *const> arguments)
     if (own.empty())
         return {};
     const StartRequest request = requestOf(own.front());
-    if (request != StartRequest::UnknownArgument && request != StartRequest::MissingValue)
+    if (request == StartRequest::Help || request == StartRequest::Version)
         return {};
     return own.front().text;
 }
@@ -197,9 +204,12 @@ std::optional<Answer> answerOf(StartRequest request, std::string_view argument)
         return Answer{"bolmira " + std::to_string(version::major) + '.' + std::to_string(version::minor) + '.'
                               + std::to_string(version::revision) + '\n',
                       false, 0};
-    case StartRequest::UnknownArgument:
+    case StartRequest::UnknownOption:
         return Answer{"bolmira: unknown option '" + escaped(argument) + "'; 'bolmira --help' lists the options\n", true,
                       1};
+    case StartRequest::UnexpectedArgument:
+        return Answer{"bolmira: unexpected argument '" + escaped(argument) + "'; 'bolmira --help' lists the options\n",
+                      true, 1};
     case StartRequest::MissingValue:
         return Answer{"bolmira: option '" + escaped(argument) + "' needs a value; 'bolmira --help' lists the options\n",
                       true, 1};

@@ -10,14 +10,16 @@
 namespace startup {
 
 // What a start asks for before any window is made.
-enum class StartRequest { Play, Help, Version, UnknownArgument, MissingValue, NoDisplay };
+enum class StartRequest { Play, Help, Version, UnknownOption, UnexpectedArgument, MissingValue, NoDisplay };
 
 // The request of a start with `arguments` (the program's name first) in `environment`.
 // Qt's own options, and their values, are left to Qt; "--" ends the options; any other
-// argument is unknown, and so is any after "--", as the program takes none.
+// option is unknown, and an argument that is no option (any after "--" included) is
+// unexpected, as the program takes none.
 StartRequest startRequest(std::span<char *const> arguments, const Environment &environment);
 
-// The argument that an UnknownArgument or MissingValue request names; empty for any other.
+// The argument that an UnknownOption, UnexpectedArgument or MissingValue request names;
+// empty for any other.
 std::string_view refusedArgument(std::span<char *const> arguments);
 
 // What is printed for a request that ends the program at once.
@@ -29,8 +31,7 @@ struct Answer
 };
 
 // The answer to a request that needs no window; nothing for Play. `argument` is the one
-// that an UnknownArgument or MissingValue request names, echoed with its control
-// characters escaped.
+// that a refusing request names, echoed with its control characters escaped.
 std::optional<Answer> answerOf(StartRequest request, std::string_view argument = {});
 
 // Prints the answer to this start, if it needs no window, and gives its exit status.

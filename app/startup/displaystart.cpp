@@ -3,6 +3,8 @@
 #include "app/startup/platformdiagnosis.h"
 #include "app/startup/scalefactor.h"
 #include "app/startup/startfailure.h"
+#include "app/startup/terminaltext.h"
+#include "app/startup/xvisual.h"
 
 #include <QApplication>
 
@@ -33,10 +35,17 @@ struct PlatformStart
     StartFailure failure;
 } start;
 
+// Qt's text with its control characters escaped, as in the program's own lines: a platform's
+// name or a display's in it comes from the command line as it was typed.
+QString escapedText(const QString &text)
+{
+    return QString::fromStdString(escapedLines(text.toStdString()));
+}
+
 void passOn(const HeldMessage &message)
 {
     const QMessageLogContext context(message.file, message.line, message.function, message.category);
-    start.previous(message.type, context, message.text);
+    start.previous(message.type, context, escapedText(message.text));
 }
 
 std::vector<PlatformMessage> platformMessages()
@@ -47,19 +56,19 @@ std::vector<PlatformMessage> platformMessages()
     return messages;
 }
 
-// When no display answered, the one line says it all; Qt's debugging output is still passed
-// on, as it was asked for. On any other failure Qt's own explanation comes first, its last
-// message (the fatal one, which lists the platforms there are) included.
+// When the displays that were named did not answer, the one line says it all; Qt's debugging
+// output is still passed on, as it was asked for. On any other failure Qt's own explanation
+// comes first, its last message (the fatal one, which lists the platforms there are) included.
 [[noreturn]] void endFailedStart(const QMessageLogContext &context, const QString &fatal)
 {
-    const bool unreachable = connectionFailed(platformMessages());
+    const bool unreachable = start.failure.unreachable && connectionFailed(platformMessages());
     for (const HeldMessage &message : start.held) {
         if (!unreachable || message.type == QtDebugMsg)
             passOn(message);
     }
     if (!unreachable)
-        start.previous(QtCriticalMsg, context, fatal);
-    std::fputs((unreachable ? start.failure.unreachable : start.failure.unstarted).c_str(), stderr);
+        start.previous(QtCriticalMsg, context, escapedText(fatal));
+    std::fputs((unreachable ? *start.failure.unreachable : start.failure.unstarted).c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -76,9 +85,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
 {
-    // Qt takes its options out of argv, so the failure is worded before it starts.
-    start.failure = startFailure({argv, static_cast<std::size_t>(argc)}, processEnvironment());
-    // Qt takes a factor that is not positive as it is, and draws nothing or crashes.
+    // Qt takes its options out of argv, so they are read before it starts.
+    const std::span<char *const> arguments{argv, static_cast<std::size_t>(argc)};
+    start.failure = startFailure(arguments, processEnvironment());
+    const std::optional<unsigned> visual = requestedVisual(arguments);
+    // Qt takes any factor as it is: one that is not positive draws nothing or crashes, and a
+    // huge one makes windows of gigabytes.
     if (const std::optional<std::string> warning = scaleFactorWarning(processEnvironment())) {
         std::fputs(warning->c_str(), stderr);
         qunsetenv("QT_SCALE_FACTOR");
@@ -89,6 +101,10 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     for (const HeldMessage &message : start.held)
         passOn(message);
     start.held.clear();
+    if (visual && !displayHasVisual(*visual)) {
+        std::fprintf(stderr, "bolmira: the X display has no visual %#x, which -visual asks for\n", *visual);
+        return nullptr;
+    }
     return app;
 }
 

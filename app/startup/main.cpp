@@ -11,5 +11,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = startup::answerWithoutWindow(argc, argv))
         return *status;
     const std::unique_ptr<QApplication> app = startup::startApplication(argc, argv);
+    if (!app)
+        return 1;
     return startup::runProgram(*app);
 }

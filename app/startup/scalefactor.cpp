@@ -1,5 +1,6 @@
 #include "app/startup/scalefactor.h"
 
+#include "app/startup/qtnumbers.h"
 #include "app/startup/terminaltext.h"
 
 #include <charconv>
@@ -13,18 +14,23 @@ std::optional<std::string> scaleFactorWarning(const Environment &environment)
     const char *value = environment("QT_SCALE_FACTOR");
     if (!isSet(value))
         return std::nullopt;
-    // Read as Qt reads it: blanks around the number and a leading plus are allowed.
-    std::string_view number = value;
-    const std::size_t first = number.find_first_not_of(" \t\n\v\f\r");
-    number = first == std::string_view::npos ? std::string_view{} : number.substr(first);
-    number = number.substr(0, number.find_last_not_of(" \t\n\v\f\r") + 1);
-    if (number.starts_with('+'))
-        number.remove_prefix(1);
+    // Read as Qt reads it.
+    const std::string_view number = numberIn(value);
     double factor = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
-    if (error == std::errc{} && end == number.data() + number.size() && std::isfinite(factor) && factor > 0)
+    const bool whole = end == number.data() + number.size();
+    std::string why;
+    if (whole && error == std::errc::result_out_of_range)
+        why = "beyond the range of numbers";
+    else if (!whole || error != std::errc{} || std::isnan(factor) || factor <= 0)
+        why = "not a positive number";
+    else if (std::isinf(factor))
+        why = "infinite";
+    else if (factor > greatestScaleFactor)
+        why = "above " + std::to_string(greatestScaleFactor) + ", more than any display needs";
+    else
         return std::nullopt;
-    return "bolmira: QT_SCALE_FACTOR '" + escaped(value) + "' is not a positive number; it is ignored\n";
+    return "bolmira: QT_SCALE_FACTOR '" + escaped(value) + "' is " + why + "; it is ignored\n";
 }
 
 } // namespace startup

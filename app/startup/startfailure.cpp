@@ -26,7 +26,7 @@ StartFailure startFailure(std::span<char *const> arguments, const Environment &e
     const std::string unstarted = platform ? "bolmira: cannot start Qt's platform '" + escaped(platform) + "'\n"
                                            : std::string("bolmira: cannot start Qt's default platform\n");
     if (displays.empty())
-        return {unstarted, unstarted};
+        return {std::nullopt, unstarted};
     std::string line = "bolmira: cannot connect to display " + displays.front();
     if (displays.size() > 1)
         line += " or " + displays.back();

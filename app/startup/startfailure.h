@@ -2,17 +2,19 @@
 
 #include "app/startup/environment.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
 namespace startup {
 
 // The lines that say why no window could be shown when Qt's platform did not start: when no
-// display answered, the displays that were named; for any other cause, or when no display
-// was named, the platform that was asked for.
+// display answered, the displays that were named; for any other cause, the platform that was
+// asked for. When no display was named for the platforms Qt tries, there is no line of the
+// first kind: Qt's own explanation then says more than the program could.
 struct StartFailure
 {
-    std::string unreachable;
+    std::optional<std::string> unreachable;
     std::string unstarted;
 };
 
