@@ -68,6 +68,8 @@ GameWindow::GameWindow(Navigator &navigator, Messages &messages, const widgets::
     : m_navigator(navigator), m_messages(messages)
 {
     auto *client = new QWidget(this);
+    // A screen reader names the group that holds the board as it enters it.
+    client->setAccessibleName(QStringLiteral("Tablero"));
     setCentralWidget(client);
     addControls(client);
     const widgets::WindowRow window = {"Bolmira!!!",

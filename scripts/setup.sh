@@ -33,7 +33,9 @@ fi
 # To test as well: real windows on X and on Wayland, the accessibility bus and a client of it
 # that types through XTest, the screen reader with a speech server that speaks to no sound
 # device, the Windows build under Wine with Wine's own fonts and a reader of the screen's
-# text and a reader of its program files, the fuzzer, the package.
+# text and a reader of its program files, the interface compiler and Wine's interface files
+# that the reader of the Windows program's UI Automation tree is built from, the fuzzer, the
+# package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
@@ -41,6 +43,7 @@ if [ "$mode" = test ]; then
         at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
         wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil python3-pefile
+        mingw-w64-tools libwine-dev
         unzip fontconfig
         clang libclang-rt-14-dev clang-format
         desktop-file-utils appstream appstream-compose lintian librsvg2-bin

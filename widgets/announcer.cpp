@@ -18,8 +18,7 @@ void Announcer::announce(const QString &text)
     if (!m_screenReader.isListening())
         return;
     m_text = text;
-    hide();
-    show();
+    tell();
 }
 
 QString Announcer::text() const

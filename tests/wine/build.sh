@@ -4,6 +4,6 @@
 # Usage: build.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 . "$1/tests/tools.sh"
-require x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres
+require x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-widl
 cmake -S "$1" -B "$2" --preset windows-platform >/dev/null
 cmake --build "$2" --parallel 4
