@@ -57,4 +57,5 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The system-information tools of Debian's that "Info del sisitema..." starts, any one of
 # them; the lightest first, as the one apt picks.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hardinfo | cpu-x | lshw-gtk | kinfocenter")
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_size.cmake)
 include(CPack)

@@ -2,14 +2,6 @@
 # libraries it links, the platform plugin and the style Qt loads beside it, the icon reader
 # that gives the windows their icons, the MinGW runtime, a readme, and the terms of the game
 # and of the parts made by others.
-# Strip writes the time it runs into each program file unless it is given one. Given the time
-# of the release in the changelog, as Debian's tools take it, every package of a version holds
-# the same files byte for byte, however often and wherever the build is configured and packed.
-set(changelog ${PROJECT_SOURCE_DIR}/package/changelog)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -STimestamp
-                OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${release_time})")
 install(TARGETS bolmira RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
@@ -43,6 +35,7 @@ set(CPACK_PACKAGE_FILE_NAME bolmira-${PROJECT_VERSION}-windows)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows_cpack.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sorted_zip.cmake)
 
 # The installer is a 64-bit program, as the game is: NSIS's default 32-bit one would see the
 # 32-bit registry and Program Files, and a Windows without 32-bit support (Debian's Wine is
