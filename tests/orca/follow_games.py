@@ -134,16 +134,16 @@ class Player:
                 print(f"Orca did not echo Escape within {TIMEOUT / ESCAPE_TRIES:.0f} s; pressed again", flush=True)
 
     def tab_to(self, name):
-        """Presses Tab until Orca says that the control `name` has the focus."""
+        """Presses Tab until Orca says that the control `name` has the focus; after each Tab it
+        waits for Orca to say what took the focus, however long a loaded machine takes."""
         for _ in range(14):
             since = self.orca.mark()
             self.press("Tab")
             self.orca.wait_for("tab", "the echo of Tab", since=since)
-            try:
-                return self.orca.wait_for(re.compile(f"^{re.escape(name)} "), f'the focus on "{name}"',
-                                          since=since, timeout=QUIET)
-            except Failure:
-                continue
+            self.orca.wait_for(FOCUS, "the focus after Tab", since=since)
+            said = self.orca.spoken()[since:self.orca.heard]
+            if any(utterance.startswith(f"{name} ") for utterance in said):
+                return said[-1]
         raise Failure(f'Tab never reached "{name}"')
 
     def spoken_once(self, text, since):
