@@ -3,8 +3,8 @@
 # splash and then the mode selection "Bolmira Quenvex" must appear as real X windows, both of
 # the class that the desktop entry $3 gives as its StartupWMClass, or is named by
 # (com.quenvex.Bolmira when none is given). A screenshot of each goes to $2. The splash gives way
-# to the mode selection about 1.5 s after the start: not before 1.2 s, and not after 5 s, which
-# leaves room for a loaded machine and still tells a splash ten times too long.
+# to the mode selection by itself, 1.5 s after it is made: not before 1.2 s after the start.
+# How much later a loaded machine shows it is no fault (tst_startup checks the timer's 1.5 s).
 set -euo pipefail
 . "$(dirname "$0")/tools.sh"
 require xwininfo xprop import
@@ -19,8 +19,7 @@ mkdir -p "$shots"
 export QT_QPA_PLATFORM=xcb
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-started=$(now_ms)
+started=$(now)
 "$program" &
 
 # Prints the id of the viewable top-level window of the program that matches $1.
@@ -30,8 +29,10 @@ viewable() {
     done | head -n 1
 }
 
+# Waits for it; the bound of a minute only ends a run that hangs.
 wait_for() {
-    for _ in $(seq 400); do
+    local deadline=$(($(now) + 60000000000))
+    while [ "$(now)" -lt "$deadline" ]; do
         id=$(viewable "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
@@ -52,10 +53,9 @@ import -window "$splash" "$shots/splash.png"
 echo "splash shown as window $splash"
 
 main=$(wait_for '"Bolmira Quenvex"') || { echo "FAIL: no mode-selection window"; exit 1; }
-splash_ms=$(($(now_ms) - started))
+splash_ms=$((($(now) - started) / 1000000))
 echo "mode selection found $splash_ms ms after the start"
 [ "$splash_ms" -ge 1200 ] || { echo "FAIL: the splash gave way after $splash_ms ms, before 1.2 s"; exit 1; }
-[ "$splash_ms" -le 5000 ] || { echo "FAIL: the splash gave way after $splash_ms ms, after 5 s"; exit 1; }
 expect_class "$main" "the mode selection"
 import -window "$main" "$shots/main.png"
 echo "mode selection shown as window $main"

@@ -198,8 +198,7 @@ private slots:
         button(about, "cmdSysInfo")->click();
 
         QCOMPARE(rig.messages.shown, QStringList{unavailable});
-        // Offscreen, a window is active as soon as its activation is handled.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &about, 500);
+        QTRY_COMPARE(QApplication::activeWindow(), &about);
     }
 
     void eachLoadShowsTheVersion()

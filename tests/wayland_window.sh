@@ -28,7 +28,9 @@ unset DISPLAY WAYLAND_SOCKET
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --no-config --idle-time=0 \
        --socket="$WAYLAND_DISPLAY" --debug --log="$work/weston.log" >/dev/null 2>&1 &
 compositor=$!
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
+# Each wait here is bounded by a minute, which only ends a run that hangs.
+deadline=$(($(now) + 60000000000))
+until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || [ "$(now)" -ge "$deadline" ]; do sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$work/weston.log"; fail "weston did not start"; }
 
 QT_QPA_PLATFORM=wayland "$program" 2>"$work/stderr" &
@@ -43,7 +45,8 @@ toplevels() {
 }
 
 wait_for() { # a pattern the top-level windows must match, or with ! one they must not
-    for _ in $(seq 400); do
+    local deadline=$(($(now) + 60000000000))
+    while [ "$(now)" -lt "$deadline" ]; do
         kill -0 "$bolmira" 2>/dev/null || fail "the program ended: $(cat "$work/stderr")"
         if [ "$1" = ! ]; then toplevels | grep -qE "$2" || return 0
         else toplevels | grep -qE "$1" && return 0

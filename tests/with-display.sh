@@ -34,14 +34,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to $3 tenths of a second for file $1 to be written by process $2; on failure
-# shows that process's log, $4.
+# Waits for file $1 to be written by process $2, up to a minute, which only ends a start that
+# hangs; on failure shows that process's log, $3.
 wait_for() {
-    tries=0
+    deadline=$(($(now) + 60000000000))
     until [ -s "$1" ]; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt "$3" ] || ! kill -0 "$2" 2>/dev/null; then
-            cat "$4" >&2
+        if [ "$(now)" -gt "$deadline" ] || ! kill -0 "$2" 2>/dev/null; then
+            cat "$3" >&2
             echo "the virtual display did not start" >&2
             exit 1
         fi
@@ -52,7 +51,7 @@ wait_for() {
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
-wait_for "$dir/display" "$xvfb" 100 "$dir/xvfb.log"
+wait_for "$dir/display" "$xvfb" "$dir/xvfb.log"
 DISPLAY=":$(cat "$dir/display")"
 QT_QPA_PLATFORM=xcb
 export DISPLAY QT_QPA_PLATFORM
@@ -67,7 +66,7 @@ fi
 if [ -n "$window_manager" ]; then
     openbox --sm-disable --startup "sh -c 'echo ready >$dir/wm-ready'" >"$dir/openbox.log" 2>&1 &
     wm=$!
-    wait_for "$dir/wm-ready" "$wm" 300 "$dir/openbox.log"
+    wait_for "$dir/wm-ready" "$wm" "$dir/openbox.log"
 fi
 
 status=0
