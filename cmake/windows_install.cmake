@@ -48,6 +48,13 @@ set(CPACK_NSIS_PACKAGE_NAME Bolmira)
 set(CPACK_NSIS_DISPLAY_NAME Bolmira)
 set(CPACK_NSIS_MUI_ICON ${BOLMIRA_PROGRAM_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${BOLMIRA_PROGRAM_ICON})
+# The pages show the program's icon, not NSIS's own pictures; the licence page the game's terms
+# and the others'; Settings > Apps the publisher's site, which the about window names.
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/resources/installer-header.bmp)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/installer-side.bmp)
+set(CPACK_RESOURCE_FILE_LICENSE ${notices}/terms.txt)
+set(CPACK_NSIS_URL_INFO_ABOUT https://www.quenvex.com/)
+set(CPACK_NSIS_HELP_LINK https://www.quenvex.com/)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # The Start menu's shortcut, the program's icon in the list of installed programs, and the
@@ -57,13 +64,11 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME bolmira.exe)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN bolmira.exe)
 set(CPACK_NSIS_UNINSTALL_NAME Desinstalar)
-# An older version is removed by its own uninstaller first, which knows its own files, so that
-# none of them is left behind when this version is removed; silently, it asks nothing.
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The uninstaller looks for the shortcuts first in the default Start menu folder, then in the
-# one chosen at the install, but removes the program's own only from the first: it goes from
-# both, so that the chosen folder is left empty and goes too. Then the publisher's key, below
-# which the install kept its folder, goes once it is empty; by then its own key is gone.
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Bolmira.lnk\"
-DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
+# The installed copy's readme tells how to remove it, where the zip's tells to delete the folder.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "File \"/oname=LEEME.txt\" \"${notices}/setup/LEEME.txt\"")
+# CPack's own script asks in English only, and about removing the same version before it
+# installs it again; it names the uninstaller's shortcut in English, writes part of the entry
+# in Settings > Apps as text where Windows reads numbers, and offers a desktop shortcut only on
+# an English page of its own. This script, in English and Spanish, is CPack's template for it.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/package/windows)
 include(CPack)

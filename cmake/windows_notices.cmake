@@ -84,10 +84,41 @@ execute_process(
     OUTPUT_VARIABLE winpthreads COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE ${notices}/winpthreads.txt "${winpthreads}")
 
-foreach(text THIRD-PARTY-NOTICES.txt copyright.txt LEEME.txt)
+foreach(text THIRD-PARTY-NOTICES.txt copyright.txt)
     configure_file(package/windows/${text}.in ${notices}/${text} @ONLY NEWLINE_STYLE CRLF)
     install(FILES ${notices}/${text} DESTINATION .)
 endforeach()
+# The terms that the installer shows before it installs anything, the game's and then the
+# others'. The box on its page is narrower than the texts' lines and wraps lines itself, so there
+# each paragraph is one line: a line of 75 columns or more was wrapped, and the next goes on it,
+# unless that one begins a field ("Files:") or an option of Qt's ("-shared").
+execute_process(
+    COMMAND awk [=[
+        { sub(/\r$/, "") }
+        FNR == 1 && NR > 1 { printf "%s\r\n\r\n", line; line = ""; previous = "" }
+        length(previous) >= 75 && $0 !~ /^ *([A-Z][a-z]+:|-|$)/ {
+            text = $0
+            sub(/^ +/, "", text)
+            line = line " " text
+            previous = $0
+            next
+        }
+        { if (NR > 1) printf "%s\r\n", line; line = $0; previous = $0 }
+        END { printf "%s\r\n", line }
+    ]=] ${notices}/copyright.txt ${notices}/THIRD-PARTY-NOTICES.txt
+    OUTPUT_FILE ${notices}/terms.txt COMMAND_ERROR_IS_FATAL ANY)
+
+# A readme for each package, which differ in how the game is started and removed: a line that
+# begins with "zip|" is the zip's alone, one that begins with "setup|" the installed copy's.
+set(readme package/windows/LEEME.txt.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${readme})
+file(READ ${readme} readme)
+foreach(package zip setup)
+    string(REGEX REPLACE "\n${package}\\|" "\n" text "${readme}")
+    string(REGEX REPLACE "\n[a-z]+\\|[^\n]*" "" text "${text}")
+    file(CONFIGURE OUTPUT ${notices}/${package}/LEEME.txt CONTENT "${text}" @ONLY NEWLINE_STYLE CRLF)
+endforeach()
+install(FILES ${notices}/zip/LEEME.txt DESTINATION .)
 install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME LGPL-3.txt)
 install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME GPL-3.txt)
 install(FILES /usr/share/doc/${QTCOPYRIGHT_PACKAGE}/copyright DESTINATION licenses RENAME qt6-base.txt)

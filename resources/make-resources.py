@@ -8,6 +8,8 @@ build only reads it:
     resources/icons/<window>.ico        the window icons, 16 and 2 colours
     resources/icons/bolmira-<size>.png  the program icon for the Linux desktop
     resources/icons/bolmira.svg         the same icon, scalable
+    resources/installer-header.bmp      the program icon in the installer's page headers
+    resources/installer-side.bmp        the program icon beside its first and last pages
 """
 
 import math
@@ -215,6 +217,42 @@ def write_png(path, rows):
         f.write(png)
 
 
+def on_ground(rows, ground):
+    """RGB rows of RGBA ones laid over a ground of one colour."""
+    return [[tuple(round((c * pixel[3] + g * (255 - pixel[3])) / 255) for c, g in zip(pixel[:3], ground))
+             for pixel in row] for row in rows]
+
+
+def framed(width, height, ground, picture, left, top):
+    """A width x height ground of one colour with the RGB rows of a picture at (left, top)."""
+    rows = [[ground] * width for _ in range(height)]
+    for y, row in enumerate(picture):
+        rows[top + y][left:left + len(row)] = row
+    return rows
+
+
+def write_bmp(path, rows):
+    """A bottom-up 24-bit Windows bitmap at 96 dpi, as the installer's pages want their pictures."""
+    width, height = len(rows[0]), len(rows)
+    stride = (3 * width + 3) & ~3
+    pixels = b"".join(bytes(c for r, g, b in row for c in (b, g, r)).ljust(stride, b"\0") for row in reversed(rows))
+    dots_per_metre = 3780
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), dots_per_metre, dots_per_metre, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + pixels)
+
+
+def write_installer_pictures():
+    """The header of the installer's pages (150 x 57, white as the header is) and the side of its
+    first and last pages (164 x 314, in the colour of the icon's screen), each with the program
+    icon, at the sizes that an installer draws them at 100 %."""
+    icon = on_ground(render(versus_icon(), 48, 4), WHITE)
+    write_bmp(os.path.join(HERE, "installer-header.bmp"), framed(150, 57, WHITE, icon, 150 - 48 - 6, 4))
+    icon = on_ground(render(versus_icon(), 128, 4), TEAL)
+    write_bmp(os.path.join(HERE, "installer-side.bmp"), framed(164, 314, TEAL, icon, 18, 40))
+
+
 # The logo: a hand-drawn board on a white page whose top-right corner is curled over.
 
 WIDTH, HEIGHT = 253, 237
@@ -310,6 +348,7 @@ def main():
     for size in (16, 22, 24, 32, 48, 64, 128, 256):
         write_png(os.path.join(icons, "bolmira-%d.png" % size), render(versus_icon(), size, 4))
     write_svg(os.path.join(icons, "bolmira.svg"), versus_icon())
+    write_installer_pictures()
     write_logo(os.path.join(HERE, "logo.jpg"))
     write_decoded(os.path.join(HERE, "logo.jpg"), os.path.join(HERE, "logo.rgb"))
 

@@ -147,8 +147,12 @@ class WindowsZip(unittest.TestCase):
         self.assertNotIn("no work of others", terms)
 
     def test_readme_in_spanish_names_every_file(self):
-        readme = self.text("LEEME.txt")
+        # The byte-order mark lets every Windows editor read the accents as UTF-8.
+        self.assertTrue(self.files["LEEME.txt"].startswith(b"\xef\xbb\xbf"))
+        readme = self.text("LEEME.txt").removeprefix("\ufeff")
         self.assertIn("Abra bolmira.exe", readme)
+        self.assertIn("para quitarlo basta con borrar la carpeta.", " ".join(readme.split()))
+        self.assertNotIn("Desinstalar", readme)
         self.assertIn("Windows 10", readme)
         for name in self.files:
             with self.subTest(name):

@@ -3,17 +3,19 @@
 # temporary folder, on the display that with-display.sh gives it, and removes it again;
 # install.py says what it checks. The older version it installs first is packed here by cpack
 # with the installer's settings from the zip's files, under an older version number and with
-# one file more.
-# Usage: install.sh VERSION INSTALLER ZIP CPACK_CONFIG
+# one file more. The pictures of the installer's pages go to SCREENSHOT_DIR.
+# Usage: install.sh VERSION INSTALLER ZIP CPACK_CONFIG SCREENSHOT_DIR
 set -euo pipefail
-version=$1 installer=$2 zip=$3 config=$4
+version=$1 installer=$2 zip=$3 config=$4 shots=$5
 here=$(dirname "$0")
 . "$here/../tools.sh"
 . "$here/prefix.sh"
-require wine wineserver winepath unzip cpack makensis xwininfo
-# Debian's Python, which has Debian's imaging library.
+require wine wineserver winepath unzip cpack makensis xwininfo import tesseract
+# Debian's Python, which has Debian's imaging library and reader of program files.
 python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || missing python3-pil
+"$python" -c "import pefile" 2>/dev/null || missing python3-pefile
+tesseract --list-langs 2>/dev/null | grep -qx spa || missing tesseract-ocr-spa
 [ -f "$installer" ] && [ -f "$zip" ] && [ -f "$config" ] \
     || missing "the Windows installer and zip, which scripts/windows builds,"
 
@@ -47,5 +49,10 @@ new_prefix
 echo "prefix ready in $(seconds_since "$started") s"
 # The robots' shared modules; their compiled caches stay out of the source tree.
 export PYTHONPATH="$here/../robots" PYTHONDONTWRITEBYTECODE=1
-"$python" "$here/install.py" "$installer" "$older" "$older_version" "$version" "$zip_folder"
+# The script that CPack wrote for the installer, beside it in CPack's own folder.
+script=$(dirname "$config")/_CPack_Packages/win64/NSIS/project.nsi
+[ -f "$script" ] || missing "the installer's NSIS script, which scripts/windows writes,"
+rm -rf "$shots"
+mkdir -p "$shots"
+"$python" "$here/install.py" "$installer" "$older" "$older_version" "$version" "$zip_folder" "$script" "$shots"
 echo "installs and uninstalls in $(seconds_since "$started") s"
