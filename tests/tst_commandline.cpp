@@ -358,6 +358,9 @@ private slots:
         QTest::newRow("too great") << QStringList{"-visual", "4294967296"} << none;
         QTest::newRow("a word") << QStringList{"-visual", "truecolor"} << none;
         QTest::newRow("empty") << QStringList{"-visual", ""} << none;
+        QTest::newRow("the last of two, as Qt takes it") << QStringList{"-visual", "0x21", "-visual", "1"} << 1;
+        QTest::newRow("the value of another option") << QStringList{"-qwindowtitle", "-visual", "1"} << none;
+        QTest::newRow("after another option's value") << QStringList{"-qwindowtitle", "-visual", "-visual", "2"} << 2;
     }
 
     void theVisualAskedForIsReadAsQtReadsIt()

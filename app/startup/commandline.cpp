@@ -155,11 +155,19 @@ bool write(const std::string &text, std::FILE *stream)
 
 const char *qtOptionValue(std::span<char *const> arguments, std::string_view name)
 {
-    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
-        if (singleDash(arguments[i]) == name)
-            return arguments[i + 1];
+    // Qt reads each option with its value, so a value that looks like an option is none, and
+    // the last of the same name counts.
+    const char *value = nullptr;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const QtOption *option = qtOption(arguments[i]);
+        if (!option || option->value == Value::None || singleDash(arguments[i]) != option->name)
+            continue;
+        if (++i == arguments.size())
+            break;
+        if (option->name == name)
+            value = arguments[i];
     }
-    return nullptr;
+    return value;
 }
 
 const char *namedPlatform(std::span<char *const> arguments, const Environment &environment)

@@ -37,7 +37,8 @@ std::optional<Answer> answerOf(StartRequest request, std::string_view argument =
 // Prints the answer to this start, if it needs no window, and gives its exit status.
 std::optional<int> answerWithoutWindow(int argc, char *argv[]);
 
-// The value given to Qt's option `name` (such as "-display"), or nullptr when it is not given.
+// The value given to Qt's option `name` (such as "-display"), the last one when it is given
+// more than once, as Qt takes it; nullptr when it is not given.
 const char *qtOptionValue(std::span<char *const> arguments, std::string_view name);
 
 // The platform that Qt is told to start, from -platform or QT_QPA_PLATFORM; nullptr for Qt's own choice.
