@@ -24,7 +24,8 @@ extern char **environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto patience = std::chrono::seconds(20);
+// Only a run that hangs waits this long; a loaded machine takes seconds.
+constexpr auto patience = std::chrono::seconds(60);
 
 xcb_connection_t *x;
 

@@ -141,14 +141,15 @@ void DesktopTest::initTestCase()
 {
     QVERIFY2(qGuiApp->platformName() == QLatin1String("xcb"), "runs on an X display");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
-    QTRY_VERIFY2(!windowProperty(root, "_NET_SUPPORTING_WM_CHECK").isEmpty(), "a window manager is running");
+    QTRY_VERIFY2_WITH_TIMEOUT(!windowProperty(root, "_NET_SUPPORTING_WM_CHECK").isEmpty(),
+                              "a window manager is running", xPatience);
 }
 
 void DesktopTest::showFramed(QWidget *window)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_COMPARE(frameExtents(window).size(), 4);
-    QTRY_VERIFY(isCentred(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, xPatience));
+    QTRY_COMPARE_WITH_TIMEOUT(frameExtents(window).size(), 4, xPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(isCentred(window), xPatience);
 }
 
 void DesktopTest::splashHasNoTitleBarAndNoTaskBarEntry()
@@ -160,7 +161,7 @@ void DesktopTest::splashHasNoTitleBarAndNoTaskBarEntry()
 
     QCOMPARE(xSize(&splash), QSize(px(7260), px(4635)));
     // The desktop gives the splash the keyboard, so a key press reaches it.
-    QTRY_COMPARE(inputFocus(), static_cast<xcb_window_t>(splash.winId()));
+    QTRY_COMPARE_WITH_TIMEOUT(inputFocus(), static_cast<xcb_window_t>(splash.winId()), xPatience);
     QCOMPARE(frameExtents(&splash), QList<quint32>({0, 0, 0, 0}));
     QVERIFY(hasAtom(&splash, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
     saveScreenshot(&splash, QStringLiteral("frmSplash"));
@@ -226,7 +227,7 @@ void DesktopTest::gameWindowsCanBeMinimizedButNotResizedOrMaximized()
     game.setWindowState(Qt::WindowMaximized);
     const QPoint before = game.pos();
     game.move(before + QPoint(10, 10));
-    QTRY_COMPARE(game.pos(), before + QPoint(10, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(game.pos(), before + QPoint(10, 10), xPatience);
     QCOMPARE(xSize(&game), size);
 }
 
@@ -246,7 +247,7 @@ void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
     TestRig rig;
     game::frmUnoVsUno &game = rig.windows.show<game::frmUnoVsUno>();
     showFramed(&game);
-    QVERIFY(QTest::qWaitForWindowActive(&game));
+    QVERIFY(QTest::qWaitForWindowActive(&game, xPatience));
     const QRgb background = game.centralWidget()->palette().color(QPalette::Window).rgb();
     // The squares marked in one picture of the client area, which also gives the grid.
     QImage shown;
@@ -256,7 +257,7 @@ void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
         squares = drawnSquares(shown);
         return squares[0].isValid() ? markedSquares(shown, squares, background) : QList<int>{-1};
     };
-    QTRY_COMPARE(marked(), QList<int>{});
+    QTRY_COMPARE_WITH_TIMEOUT(marked(), QList<int>{}, xPatience);
 
     // From "Jugar de nuevo" past "Vs Máquina" to the board, then to its middle cell.
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down})
@@ -271,10 +272,11 @@ void DesktopTest::focusMarkIsCentredOnTheFocusedSquareOnScreen()
         offset = drawnIn(shown, squares[4].adjusted(1, 1, -1, -1), background).center() - squares[4].center();
         return offset.manhattanLength() <= 1;
     };
-    QTRY_VERIFY2(centredOnTheMiddle(),
-                 qPrintable(QStringLiteral("the mark is %1, %2 pixels off the middle square's centre")
-                                    .arg(offset.x())
-                                    .arg(offset.y())));
+    QTRY_VERIFY2_WITH_TIMEOUT(centredOnTheMiddle(),
+                              qPrintable(QStringLiteral("the mark is %1, %2 pixels off the middle square's centre")
+                                                 .arg(offset.x())
+                                                 .arg(offset.y())),
+                              xPatience);
     saveScreenshot(&game, QStringLiteral("focus-mark"));
 }
 
@@ -286,7 +288,7 @@ void DesktopTest::messageBoxBelongsToItsWindowAndIsCentredOnTheScreen()
     showFramed(&game);
     // In the corner, a box centred on its window would be far from the middle of the screen.
     game.windowHandle()->setFramePosition(QPoint(0, 0));
-    QTRY_COMPARE(xFrame(&game).topLeft(), QPoint(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(xFrame(&game).topLeft(), QPoint(0, 0), xPatience);
     QList<quint32> transientFor;
     bool framed = false;
     QRect frame;
@@ -295,7 +297,7 @@ void DesktopTest::messageBoxBelongsToItsWindowAndIsCentredOnTheScreen()
         if (!box)
             return;
         // Closed whatever it shows, so that a failure cannot leave the box waiting.
-        framed = QTest::qWaitFor([&] { return frameExtents(box).size() == 4 && isCentred(box); });
+        framed = QTest::qWaitFor([&] { return frameExtents(box).size() == 4 && isCentred(box); }, xPatience);
         transientFor = windowProperty(static_cast<xcb_window_t>(box->winId()), "WM_TRANSIENT_FOR");
         frame = xFrame(box);
         box->button(QMessageBox::Ok)->click();

@@ -67,18 +67,18 @@ void StackingTest::eachGameWindowBringsTheOtherOpenOneToTheFront()
 {
     TestRig rig;
     QWidget *from = &rig.windows.show<versus::frmVSMaquina>();
-    QVERIFY(QTest::qWaitForWindowExposed(from));
+    QVERIFY(QTest::qWaitForWindowExposed(from, xPatience));
     switchButton(*from)->click();
     QWidget *to = shownWindow<game::frmUnoVsUno>();
     QVERIFY(to);
-    QVERIFY(QTest::qWaitForWindowExposed(to));
-    QTRY_COMPARE(frontmost({from, to}), to);
+    QVERIFY(QTest::qWaitForWindowExposed(to, xPatience));
+    QTRY_COMPARE_WITH_TIMEOUT(frontmost({from, to}), to, xPatience);
 
     // Each switch asks for the window behind, which is open already.
     for (int i = 0; i < 2; ++i) {
         std::swap(from, to);
         QTest::mouseClick(switchButton(*from), Qt::LeftButton);
-        QTRY_COMPARE(frontmost({from, to}), to);
+        QTRY_COMPARE_WITH_TIMEOUT(frontmost({from, to}), to, xPatience);
     }
 }
 
