@@ -1,6 +1,6 @@
 #include "app/frmAbout.h"
 
-#include "app/windowmanager.h"
+#include "app/desktoprequests.h"
 #include "game/messages.h"
 #include "platform/keyvalue.h"
 #include "platform/launcher.h"

@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 
+#include "app/desktoprequests.h"
 #include "app/logo.h"
-#include "app/windowmanager.h"
 #include "game/navigator.h"
 #include "resources/pictures.h"
 #include "widgets/accessiblecontrols.h"

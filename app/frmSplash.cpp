@@ -1,7 +1,7 @@
 #include "app/frmSplash.h"
 
+#include "app/desktoprequests.h"
 #include "app/logo.h"
-#include "app/windowmanager.h"
 #include "game/navigator.h"
 #include "version.h"
 #include "widgets/layout.h"

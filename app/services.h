@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/messageboxes.h"
-#include "app/programend.h"
+#include "app/messageboxpresenter.h"
+#include "app/quitapplication.h"
 #include "app/windowrules.h"
-#include "platform/launcher.h"
+#include "platform/nativelauncher.h"
 #include "platform/nativestore.h"
-#include "widgets/screenreader.h"
+#include "widgets/qtscreenreader.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ public:
     WindowRules &windows() { return m_windows; }
 
 private:
-    MessageBoxes m_messageBoxes;
+    MessageBoxPresenter m_messageBoxes;
     QuitApplication m_quit;
     platform::NativeStore m_store;
     platform::NativeLauncher m_launcher;

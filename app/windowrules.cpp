@@ -1,9 +1,9 @@
 #include "app/windowrules.h"
 
 #include "app/centring.h"
+#include "app/desktoprequests.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
-#include "app/windowmanager.h"
 #include "game/frmUnoVsUno.h"
 #include "versus/frmVSMaquina.h"
 

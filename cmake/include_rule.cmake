@@ -1,8 +1,8 @@
 # Refuses an include that can find a header outside the include folders of a library's layers.
 # Those folders hold only the headers a library may use, but the compiler also looks in the
 # including file's own folder first, and a path with ".." or an absolute one goes anywhere:
-# `#include "../app/windowmanager.h"` in game/ would compile. So an include names its header
-# from the top of the tree (`"app/windowmanager.h"`), or names one beside the file, of the
+# `#include "../app/desktoprequests.h"` in game/ would compile. So an include names its header
+# from the top of the tree (`"app/desktoprequests.h"`), or names one beside the file, of the
 # same library, with no folder (`"focusmark.h"`); a folder below the file's own holds
 # another library.
 #

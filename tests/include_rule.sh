@@ -11,16 +11,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 tree=$work/tree
 mkdir -p "$tree/app/startup" "$tree/game" "$tree/widgets"
-touch "$tree/app/windowmanager.h" "$tree/app/startup/program.h" "$tree/widgets/focusmark.h"
+touch "$tree/app/desktoprequests.h" "$tree/app/startup/program.h" "$tree/widgets/focusmark.h"
 # Each case: the including file, its include and the rule's answer.
 cases=(
-    'game/up.cpp|#include "../app/windowmanager.h"|refused'
-    'game/up.cpp|#  include <../app/windowmanager.h>|refused'
-    "game/up.cpp|#include \"$tree/app/windowmanager.h\"|refused"
+    'game/up.cpp|#include "../app/desktoprequests.h"|refused'
+    'game/up.cpp|#  include <../app/desktoprequests.h>|refused'
+    "game/up.cpp|#include \"$tree/app/desktoprequests.h\"|refused"
     # The layer above app/ lives in a folder below it.
     'app/down.cpp|#include "startup/program.h"|refused'
     # Named from the top, app/ is out of game/'s include folders, and the compiler refuses it.
-    'game/named.cpp|#include "app/windowmanager.h"|accepted'
+    'game/named.cpp|#include "app/desktoprequests.h"|accepted'
     'widgets/beside.cpp|#include "focusmark.h"|accepted'
     'widgets/qt.cpp|#include <QWidget>|accepted'
 )
@@ -35,11 +35,11 @@ done
 
 mkdir "$work/copy"
 tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/copy" -xf -
-echo '#include "../app/windowmanager.h"' >>"$work/copy/game/gamewindow.cpp"
+echo '#include "../app/desktoprequests.h"' >>"$work/copy/game/gamewindow.cpp"
 cmake -S "$work/copy" -B "$work/build" -DBOLMIRA_TESTS=OFF >/dev/null
 if cmake --build "$work/build" --target bolmira_game >"$work/build.log" 2>&1; then
-    fail "the build accepts game/gamewindow.cpp including ../app/windowmanager.h"
+    fail "the build accepts game/gamewindow.cpp including ../app/desktoprequests.h"
 fi
-grep -qF 'game/gamewindow.cpp: #include "../app/windowmanager.h"' "$work/build.log" \
+grep -qF 'game/gamewindow.cpp: #include "../app/desktoprequests.h"' "$work/build.log" \
     || fail "the build fails for another reason: $(cat "$work/build.log")"
 echo "PASS"

@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
-#include "testrig.h"
 #include "platform/desktopstore.h"
-#include "platform/launcher.h"
+#include "platform/nativelauncher.h"
+#include "testrig.h"
 
 #include <QDir>
 #include <QFile>

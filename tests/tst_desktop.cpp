@@ -8,9 +8,9 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "app/messageboxes.h"
-#include "testrig.h"
+#include "app/messageboxpresenter.h"
 #include "game/frmUnoVsUno.h"
+#include "testrig.h"
 #include "versus/frmVSMaquina.h"
 
 #include <QAbstractButton>
@@ -303,7 +303,7 @@ void DesktopTest::messageBoxBelongsToItsWindowAndIsCentredOnTheScreen()
         box->button(QMessageBox::Ok)->click();
     });
 
-    app::MessageBoxes().show(game, QStringLiteral("La cruz gana!!!"));
+    app::MessageBoxPresenter().show(game, QStringLiteral("La cruz gana!!!"));
 
     QCOMPARE(transientFor, QList<quint32>{static_cast<quint32>(game.winId())});
     QVERIFY(framed);

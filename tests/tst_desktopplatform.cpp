@@ -1,6 +1,6 @@
 #include "platform/desktopstore.h"
 #include "platform/keyvalue.h"
-#include "platform/launcher.h"
+#include "platform/nativelauncher.h"
 
 #include <QDir>
 #include <QFile>

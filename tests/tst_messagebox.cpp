@@ -1,4 +1,4 @@
-#include "app/messageboxes.h"
+#include "app/messageboxpresenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,7 +62,7 @@ void MessageBoxTest::boxIsApplicationModalWithOkOnlyAndNoIcon()
         }
     });
 
-    app::MessageBoxes().show(*owner, QStringLiteral("La cruz gana!!!"));
+    app::MessageBoxPresenter().show(*owner, QStringLiteral("La cruz gana!!!"));
 
     QCOMPARE(title, QStringLiteral("Bolmira"));
     QCOMPARE(text, QStringLiteral("La cruz gana!!!"));
@@ -85,7 +85,7 @@ void MessageBoxTest::boxBelongsToItsWindowButIsCentredOnTheScreen()
         }
     });
 
-    app::MessageBoxes().show(*owner, QStringLiteral("La cruz gana!!!"));
+    app::MessageBoxPresenter().show(*owner, QStringLiteral("La cruz gana!!!"));
 
     QCOMPARE(ownedBy, owner->windowHandle());
     const QPoint offset = centre - owner->screen()->availableGeometry().center();
@@ -103,7 +103,7 @@ void MessageBoxTest::showWaitsUntilOkIsPressed()
         }
     });
 
-    app::MessageBoxes().show(*owner, QStringLiteral("El círculo gana!!!"));
+    app::MessageBoxPresenter().show(*owner, QStringLiteral("El círculo gana!!!"));
 
     QCOMPARE(seen, QStringLiteral("El círculo gana!!!"));
 }
@@ -130,7 +130,7 @@ void MessageBoxTest::messageWiderThanTheCaptionIsShownWhole()
         }
     });
 
-    app::MessageBoxes().show(*owner, text);
+    app::MessageBoxPresenter().show(*owner, text);
 
     QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 of %2 pixels").arg(shown).arg(needed)));
 }

@@ -268,7 +268,7 @@ public:
         return checkInvariants(event, boardBefore, decidedBefore, restartsBefore);
     }
 
-    model::MessageBoxes boxes;
+    model::MessageBoxPresenter boxes;
     model::TwoPlayerWindow twoPlayerModel{boxes};
     model::VersusWindow versusModel;
 

@@ -2,6 +2,7 @@
 #include "ticks.h"
 #include "versusrig.h"
 
+#include "app/quitapplication.h"
 #include "game/frmUnoVsUno.h"
 
 #include <QAction>

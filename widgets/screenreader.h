@@ -11,11 +11,4 @@ public:
     virtual bool isListening() const = 0;
 };
 
-// Qt's bridge to the desktop's screen readers, which is on once one has asked for the controls.
-class QtScreenReader : public ScreenReader
-{
-public:
-    bool isListening() const override;
-};
-
 } // namespace widgets

@@ -50,7 +50,7 @@ void Scoreboard::addPoint(char mark)
     ++(mark == 'X' ? cross : circle);
 }
 
-void MessageBoxes::show(const std::string &text)
+void MessageBoxPresenter::show(const std::string &text)
 {
     shown.push_back(text);
     if (whileOpen)

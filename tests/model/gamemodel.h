@@ -30,7 +30,7 @@ struct Scoreboard
 
 // Every message box shown, in order. `whileOpen` runs while a box is open: the handler
 // that showed it waits, and only a timer could still tick.
-struct MessageBoxes
+struct MessageBoxPresenter
 {
     void show(const std::string &text);
 
@@ -42,7 +42,7 @@ struct MessageBoxes
 class TwoPlayerWindow
 {
 public:
-    explicit TwoPlayerWindow(MessageBoxes &boxes) : m_boxes(boxes) { }
+    explicit TwoPlayerWindow(MessageBoxPresenter &boxes) : m_boxes(boxes) { }
 
     void clickCell(int cell);
     void restart();
@@ -53,7 +53,7 @@ public:
     bool open = true;
 
 private:
-    MessageBoxes &m_boxes;
+    MessageBoxPresenter &m_boxes;
     bool m_gameOver = false;
     // Kept across restarts: whoever was due opens the next game.
     bool m_circleTurn = false;
@@ -69,7 +69,8 @@ public:
     // Runs the window events that are waiting; the random fallback calls it before each draw.
     using RunWaitingEvents = std::function<void()>;
 
-    VersusWindow(MessageBoxes &boxes, std::vector<float> fractions) : m_boxes(boxes), m_fractions(std::move(fractions))
+    VersusWindow(MessageBoxPresenter &boxes, std::vector<float> fractions)
+        : m_boxes(boxes), m_fractions(std::move(fractions))
     { }
 
     void clickCell(int cell);
@@ -98,7 +99,7 @@ private:
     Move randomFallback(const RunWaitingEvents &runWaitingEvents);
     int drawCell();
 
-    MessageBoxes &m_boxes;
+    MessageBoxPresenter &m_boxes;
     std::vector<float> m_fractions;
     std::size_t m_drawn = 0;
     bool m_gameOver = false;

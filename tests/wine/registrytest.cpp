@@ -1,7 +1,7 @@
 // Runs under Wine: the registry store, the file test and the launcher against the real system.
 // The values below "HKLM\Software\Bolmira Prueba\Con espacios" are written by run.sh.
 #include "platform/keyvalue.h"
-#include "platform/launcher.h"
+#include "platform/nativelauncher.h"
 #include "platform/registrystore.h"
 
 #include <windows.h>

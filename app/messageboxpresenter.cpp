@@ -1,10 +1,10 @@
-#include "app/messageboxes.h"
+#include "app/messageboxpresenter.h"
 
 #include "app/messagebox.h"
 
 namespace app {
 
-void MessageBoxes::show(QWidget &owner, const QString &text)
+void MessageBoxPresenter::show(QWidget &owner, const QString &text)
 {
     MessageBox(owner, text).exec();
 }

@@ -1,4 +1,4 @@
-#include "app/programend.h"
+#include "app/quitapplication.h"
 
 #include <QApplication>
 #include <QWidget>

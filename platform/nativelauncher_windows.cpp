@@ -1,4 +1,4 @@
-#include "platform/launcher.h"
+#include "platform/nativelauncher.h"
 
 #include <windows.h>
 

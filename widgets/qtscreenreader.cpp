@@ -1,4 +1,4 @@
-#include "widgets/screenreader.h"
+#include "widgets/qtscreenreader.h"
 
 #include <QAccessible>
 

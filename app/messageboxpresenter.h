@@ -6,7 +6,7 @@ namespace app {
 
 // The program's message box: modal to the whole application, caption "Bolmira", OK only, no icon,
 // owned by its window and centred on the screen.
-class MessageBoxes : public game::Messages
+class MessageBoxPresenter : public game::Messages
 {
 public:
     void show(QWidget &owner, const QString &text) override;

@@ -1,4 +1,4 @@
-#include "app/windowmanager.h"
+#include "app/desktoprequests.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
