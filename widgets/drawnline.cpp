@@ -6,7 +6,7 @@
 
 namespace widgets {
 
-DrawnLine::DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width)
+DrawnLine::DrawnLine(QPoint from, QPoint to, QColor color, int width, QWidget *parent)
     : QWidget(parent), m_from(from), m_to(to), m_color(color), m_width(width)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -13,7 +13,7 @@ class DrawnLine : public QWidget
     Q_OBJECT
 
 public:
-    DrawnLine(QWidget *parent, QPoint from, QPoint to, QColor color, int width = 1);
+    DrawnLine(QPoint from, QPoint to, QColor color, int width, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
