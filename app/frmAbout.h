@@ -44,7 +44,9 @@ private:
     void load();
 
     // Looks the system-information tool up in the configuration store and starts it, or tells
-    // the user that it is unavailable; the window stays open either way.
+    // the user that it is unavailable; the window stays open either way. StartSysInfo and
+    // GetKeyValue keep the names, and cmdSysInfo its caption "Info del sisitema...", that the
+    // about window has always had, misspelling included.
     void StartSysInfo();
 
     // Reads value `SubKeyRef` of key `KeyName` below the root key `KeyRoot` into `KeyVal`, one

@@ -36,6 +36,7 @@ private:
     void tick();
 
     game::Navigator &m_navigator;
+    // Frame1 and Timer1 keep the names the splash has always given them.
     QFrame *Frame1;
     QLabel *imgLogo;
     QLabel *lblLicenseTo;

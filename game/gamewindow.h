@@ -70,6 +70,10 @@ protected:
     Messages &m_messages;
     bool gameOver = false;
 
+    // The controls, the menus and the operations above keep the names the game has always given
+    // them, odd as some read, and tests and screen readers find the controls by them: lbl are the
+    // cells, Label1 the web address, Label2 and Label3 the headings "X" and "O", Command1 the
+    // button to the other game window, fef the menu "Archivo" and fwefw the menu "Ayuda".
     std::array<widgets::BoardCell *, 9> lbl{};
     widgets::ValueLabel *lblX;
     widgets::ValueLabel *lblO;

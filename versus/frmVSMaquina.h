@@ -54,6 +54,8 @@ private:
         void (frmVSMaquina::*move)();
     };
 
+    // Named as the game has always named them, as are CheckResult and the MachineMove operations:
+    // Option1 to Option3 are the levels, Check1 is "Empieza el usuario" and Timer1 the reply's timer.
     QRadioButton *Option1;
     QRadioButton *Option2;
     QRadioButton *Option3;
