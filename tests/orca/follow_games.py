@@ -22,9 +22,21 @@ ESCAPE_TRIES = 3
 # Seconds between one key event and the next in a chord, as a typist's hands take.
 TYPIST = 0.05
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-# What Orca says of a control or window that takes the focus.
-FOCUS = re.compile(r" (push button|radio button|check box|frame)\.?$")
 WELCOME = "Bienvenido al Bolmira Quenvex. Escoja el modo en que desea jugar:"
+# The words Orca adds to the program's texts, in the language it speaks (ORCA_LANGUAGE, English
+# unless it says otherwise): its greeting, and the roles and states that AT-SPI names for it.
+WORDS = {
+    "en": {"on": "Screen reader on.", "push button": "push button", "radio button": "radio button",
+           "check box": "check box", "frame": "frame", "dialog": "dialog", "notification": "notification",
+           "selected": "selected"},
+    "es": {"on": "Lector de pantalla activado.", "push button": "botón de pulsación",
+           "radio button": "botón de radio", "check box": "casilla de verificación", "frame": "marco",
+           "dialog": "diálogo", "notification": "notificación", "selected": "seleccionado"},
+}[os.environ.get("ORCA_LANGUAGE", "en")]
+BUTTON, NOTIFICATION = WORDS["push button"], WORDS["notification"]
+# What Orca says of a control or window that takes the focus.
+FOCUS = re.compile(" ({})\\.?$".format("|".join(WORDS[role] for role in ("push button", "radio button", "check box",
+                                                                         "frame"))))
 
 
 class Orca:
@@ -44,7 +56,7 @@ class Orca:
         self.wait_until(lambda: os.path.exists(socket), "the speech server")
         self.orca = subprocess.Popen([sys.executable, os.path.join(here, "launch_orca.py"), "--debug-file", self.log])
         self.heard = 0
-        self.wait_for("Screen reader on.", "Orca to start")
+        self.wait_for(WORDS["on"], "Orca to start")
 
     def spoken(self):
         """Everything Orca has said, read on from where the last reading ended."""
@@ -157,7 +169,7 @@ class Player:
         Enter and waits for the focus to land; returns where what Orca said after Enter begins."""
         since = self.orca.heard
         self.orca.wait_for(text, "the message box")
-        self.orca.wait_for("OK push button", "the message box's button")
+        self.orca.wait_for(f"OK {BUTTON}", "the message box's button")
         self.orca.quiet()
         self.spoken_once(text, since)
         closed = self.orca.mark()
@@ -185,28 +197,28 @@ class Player:
 def mode_window(player):
     """The mode window's welcome line is read as the window opens, before any key."""
     orca = player.orca
-    orca.wait_for(re.compile(f"^Bolmira Quenvex dialog {re.escape(WELCOME)}"), "the mode window opening")
-    orca.wait_for("Uno contra uno push button", "the focus in the mode window")
+    orca.wait_for(re.compile(f"^Bolmira Quenvex {WORDS['dialog']} {re.escape(WELCOME)}"), "the mode window opening")
+    orca.wait_for(f"Uno contra uno {BUTTON}", "the focus in the mode window")
 
 
 def move(player, key, index, mark):
     """Plays cell `index` with `key`; Orca must say the cell's place and its new mark."""
-    player.key([key], f"notification {cell_name(index, mark)}", f"the move on cell {index + 1}")
+    player.key([key], f"{NOTIFICATION} {cell_name(index, mark)}", f"the move on cell {index + 1}")
 
 
 def two_player_game(player):
     orca = player.orca
-    player.key(["Return"], "Jugar de nuevo push button", "the two-player window")
+    player.key(["Return"], f"Jugar de nuevo {BUTTON}", "the two-player window")
     player.tab_to("Fila 1, columna 1: vacía")
     move(player, "space", 0, "X")
-    player.key(["Right"], "Fila 1, columna 2: vacía push button", "the arrows")
-    player.key(["Down"], "Fila 2, columna 2: vacía push button", "the arrows")
+    player.key(["Right"], f"Fila 1, columna 2: vacía {BUTTON}", "the arrows")
+    player.key(["Down"], f"Fila 2, columna 2: vacía {BUTTON}", "the arrows")
     move(player, "Return", 4, "O")
     move(player, "4", 3, "X")
     move(player, "9", 8, "O")
     move(player, "7", 6, "X")
     closed = player.message("La cruz gana!!!")
-    orca.wait_for("notification Puntos de la cruz: 1", "the new score", since=closed)
+    orca.wait_for(f"{NOTIFICATION} Puntos de la cruz: 1", "the new score", since=closed)
     player.key(["5"], "5", "a key on a decided game")
     player.message("Presione reiniciar para jugar una nueva partida")
 
@@ -215,7 +227,7 @@ def two_player_game(player):
 
 def computer_reply(orca, marks, since):
     """Waits until Orca says where the computer put its "X", wherever the focus is."""
-    match = orca.wait_for(re.compile(r"^notification Fila ([123]), columna ([123]): X"), "the computer's reply",
+    match = orca.wait_for(re.compile(f"^{NOTIFICATION} Fila ([123]), columna ([123]): X"), "the computer's reply",
                           since=since)
     index = 3 * (int(match.group(1)) - 1) + int(match.group(2)) - 1
     if marks[index]:
@@ -226,7 +238,7 @@ def computer_reply(orca, marks, since):
 def level_focused(player, keys, level, what):
     """Presses `keys`; Orca must say that the option `level` has the focus and is selected."""
     player.key(keys, re.compile(f"^{re.escape(level)}\\.?$"), what)
-    player.orca.wait_for(re.compile("^selected radio button"), f'"{level}" selected')
+    player.orca.wait_for(re.compile(f"^{WORDS['selected']} {WORDS['radio button']}"), f'"{level}" selected')
     following = player.orca.since(player.orca.heard - 2)
     if following[0].rstrip(".") != level:
         raise Failure(f'Orca said {following} of "{level}"')
@@ -236,7 +248,7 @@ def levels(player):
     """Tab enters the levels at the one in force, also after the arrows chose another."""
     level_focused(player, ["Tab"], "Dificultad media", "Tab into the levels")
     level_focused(player, ["Down"], "Dificultad alta", "the arrows within the levels")
-    player.key(["Shift_L", "Tab"], "Jugar de nuevo push button", "Shift+Tab out of the levels")
+    player.key(["Shift_L", "Tab"], f"Jugar de nuevo {BUTTON}", "Shift+Tab out of the levels")
     level_focused(player, ["Tab"], "Dificultad alta", "Tab into the levels again")
 
 
@@ -244,7 +256,7 @@ def versus_game(player):
     orca = player.orca
     since = orca.mark()
     player.tab_to("Vs Máquina")
-    player.key(["space"], "Jugar de nuevo push button", "the computer game window")
+    player.key(["space"], f"Jugar de nuevo {BUTTON}", "the computer game window")
     marks = [""] * 9
     computer_reply(orca, marks, since)
     levels(player)
@@ -258,21 +270,21 @@ def versus_game(player):
     if winner(marks):
         closed = player.message({"X": "La cruz gana!!!", "O": "El círculo gana!!!"}[winner(marks)])
         name = {"X": "Puntos de la cruz: 1", "O": "Puntos del círculo: 1"}[winner(marks)]
-        orca.wait_for(f"notification {name}", "the new score", since=closed)
+        orca.wait_for(f"{NOTIFICATION} {name}", "the new score", since=closed)
 
 
 def about_window(player):
     """The focus comes back to the about window when its message closes."""
     orca = player.orca
-    player.key(["F1"], "Acerca del autor dialog", "the about window")
-    orca.wait_for("OK push button", "the about window's focus")
+    player.key(["F1"], f"Acerca del autor {WORDS['dialog']}", "the about window")
+    orca.wait_for(f"OK {BUTTON}", "the about window's focus")
     player.tab_to("Info del sisitema...")
     player.press("space")
     closed = player.message("System Information Is Unavailable At This Time")
     focus = orca.wait_for(FOCUS, "the focus after the message", since=closed)
     if not focus.string.startswith("Info del sisitema..."):
         raise Failure(f'the focus went to "{focus.string}", not back to the about window')
-    player.key(["Escape"], "Bolmira!!! frame", "Escape closing the about window")
+    player.key(["Escape"], f"Bolmira!!! {WORDS['frame']}", "Escape closing the about window")
     orca.wait_for(FOCUS, "the focus in the game window")
 
 
@@ -319,7 +331,7 @@ def main(program, bare, folder):
         player.press("F4")
         player.end()
         player.start([bare])
-        orca.wait_for("Botón push button", "the bare Qt window")
+        orca.wait_for(f"Botón {BUTTON}", "the bare Qt window")
         theirs = menus(player, "a bare Qt window")
         player.press("F4")
         player.end()

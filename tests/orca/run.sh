@@ -2,16 +2,31 @@
 # Plays PROGRAM ($1), and the bare Qt window BARE ($2), from the keyboard under the screen reader Orca and judges by what Orca
 # says, in a D-Bus session with an accessibility bus of its own, and with a speech server,
 # settings and home folder of its own that vanish afterwards. Needs a display
-# (tests/with-display.sh).
+# (tests/with-display.sh). Orca speaks English, or with --spanish first Spanish, in a Spanish
+# locale made for the test alone.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tools.sh"
+spanish=
+if [ "${1:-}" = --spanish ]; then
+    spanish=yes
+    shift
+fi
 require dbus-run-session /usr/libexec/at-spi-bus-launcher orca speech-dispatcher espeak-ng
 python=/usr/bin/python3
 "$python" -c "import pyatspi" 2>/dev/null || missing python3-pyatspi
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+if [ -n "$spanish" ]; then
+    require localedef
+    [ -f /usr/share/i18n/locales/es_ES ] || missing "the locale sources of the package locales"
+    mkdir "$dir/locale"
+    localedef -i es_ES -f UTF-8 "$dir/locale/es_ES.UTF-8"
+    LOCPATH=$dir/locale LANG=es_ES.UTF-8 LANGUAGE=es ORCA_LANGUAGE=es
+    export LOCPATH LANG LANGUAGE ORCA_LANGUAGE
+    unset LC_ALL LC_MESSAGES
+fi
 HOME=$dir/home
 XDG_CONFIG_HOME=$dir/config
 XDG_DATA_HOME=$dir/data
