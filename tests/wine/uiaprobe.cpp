@@ -346,10 +346,12 @@ std::string answer(const std::string &request)
         return windows();
     if (verb == "events")
         return recorded();
-    if (verbEnd == std::string::npos)
+    // A window's handle follows the verb; anything else is no request, which must not end the program.
+    const std::string handle = verbEnd == std::string::npos ? std::string() : request.substr(verbEnd + 1);
+    if (handle.empty() || handle[0] < '0' || handle[0] > '9')
         return "{\"error\": \"unknown request\"}";
     size_t nameStart = 0;
-    const auto window = reinterpret_cast<HWND>(std::stoull(request.substr(verbEnd + 1), &nameStart));
+    const auto window = reinterpret_cast<HWND>(std::stoull(handle, &nameStart));
     if (!IsWindow(window))
         return "{\"error\": \"no such window\"}";
     if (verb == "tree")
