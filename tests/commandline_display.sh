@@ -149,39 +149,60 @@ failed_start "-platform nosuch" "bolmira: cannot start Qt's platform 'nosuch'" -
 grep -q 'Could not find the Qt platform plugin "nosuch"' "$work/err" &&
     grep -q '^Available platform plugins are: .*xcb' "$work/err" || fail "-platform nosuch does not list the platforms there are: $(cat "$work/err")"
 
-# Presses key $1 through XTest, as a user's keyboard does, as soon as window $2 holds the
-# input focus as the X server reports it, if that comes before the time $3; says whether it did.
-press_in_window() {
+# Presses key $1 through XTest, as a user's keyboard does, on the first window whose line in
+# the window tree matches $2, as soon as it holds the input focus as the X server reports it,
+# if that comes within 1 s of the window's appearing in the tree; Qt makes the splash's window
+# as it shows the splash, just after its 1.5 s timer starts, so the key comes well before the
+# splash gives way by itself. Writes file $3 once it watches the tree, and on standard output
+# what it did; its status is 0 once pressed, 1 when too late, 2 when no such window came.
+press_on_window() {
     PYTHONPATH="$(dirname "$0")/robots" python3 - "$@" <<'EOF'
-import sys, time, xtest
-key, window, deadline = sys.argv[1], int(sys.argv[2], 16), int(sys.argv[3])
+import re, subprocess, sys, time, xtest
+key, pattern, ready = sys.argv[1], re.compile(sys.argv[2]), sys.argv[3]
 keyboard = xtest.XTest()
-while time.time_ns() < deadline:
+with open(ready, "w") as file:
+    file.write("watching\n")
+deadline, window = time.monotonic() + xtest.TIMEOUT, None
+while window is None:
+    if time.monotonic() > deadline:
+        sys.exit(2)
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    line = next((line for line in tree.splitlines() if pattern.search(line)), None)
+    if line:
+        window, appeared = int(line.split()[0], 16), time.monotonic()
+    else:
+        time.sleep(0.02)
+while time.monotonic() < appeared + 1:
     if keyboard.press_in(window, key):
+        print(f"{key} pressed on the focused splash {(time.monotonic() - appeared) * 1000:.0f} ms after it appeared")
         sys.exit(0)
     time.sleep(0.01)
 sys.exit(1)
 EOF
 }
 
-# Starts the program and presses key $1 on its splash once the splash holds the focus, within
-# 1.2 s of the start, so before its 1.5 s timer, which starts later still, gives way by itself;
-# a loaded machine may need another start for that, which the output counts. Sets started.
+# Starts the program, with the presser of key $1 on its splash already watching, so that its
+# own start costs the splash none of its time; a loaded machine may need another start for
+# the press to come in time, which the output counts. Sets started.
 press_on_splash() {
-    local attempt launched splash
+    local attempt presser status
     for attempt in $(seq 10); do
-        launched=$(now)
+        rm -f "$work/watching"
+        press_on_window "$1" "$splash_at_100" "$work/watching" >"$work/pressed" &
+        presser=$!
+        until [ -s "$work/watching" ] || ! kill -0 "$presser" 2>/dev/null; do sleep 0.02; done
         "$program" 2>/dev/null &
         started=$!
-        splash=$(window_matching "$splash_at_100") || { fail "the splash does not appear"; return; }
-        if press_in_window "$1" "$splash" $((launched + 1200000000)); then
-            echo "$1 pressed on the focused splash $((($(now) - launched) / 1000000)) ms after start $attempt"
-            return
-        fi
+        status=0
+        wait "$presser" || status=$?
+        case $status in
+        0) echo "$(cat "$work/pressed"), at start $attempt"; return ;;
+        2) fail "the splash does not appear"; return ;;
+        esac
         kill "$started" 2>/dev/null
         wait "$started" 2>/dev/null
     done
-    fail "in 10 starts the splash never held the focus within 1.2 s of the start to press $1 on"
+    fail "in 10 starts the splash never held the focus within 1 s of appearing, to press $1 on"
 }
 
 for key in Return Escape; do
