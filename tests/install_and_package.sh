@@ -81,6 +81,15 @@ for search in "en:tic-tac-toe:$comment_en" "en:noughts and crosses:$comment_en" 
     [ "$(find_entry "$language" "$words")" = "com.quenvex.Bolmira.desktop | $comment" ] \
         || fail "searching \"$words\" in $language: $(find_entry "$language" "$words")"
 done
+# As a launcher reads the entry: a busy cursor while the program starts, its windows tied to
+# the entry, the menus it is filed in, and its icon, the name of the icons installed above.
+launch=$(PATH="$work/tree/usr/bin:$PATH" XDG_DATA_DIRS="$work/tree/usr/share" XDG_DATA_HOME="$work/home" /usr/bin/python3 -c '
+from gi.repository import Gio
+entry = Gio.DesktopAppInfo.new("com.quenvex.Bolmira.desktop")
+print(entry.get_boolean("StartupNotify"), entry.get_startup_wm_class(), entry.get_categories(),
+      entry.get_icon().to_string())')
+[ "$launch" = "True com.quenvex.Bolmira Game;BoardGame; com.quenvex.Bolmira" ] \
+    || fail "a launcher reads StartupNotify, StartupWMClass, Categories and Icon as $launch"
 validation=$(appstreamcli validate --pedantic --no-net --explain usr/share/metainfo/com.quenvex.Bolmira.metainfo.xml) \
     || fail "appstreamcli validate: $validation"
 ! grep -qE '^[EW]:' <<<"$validation" || fail "appstreamcli validate warns: $validation"

@@ -1,7 +1,7 @@
 // Starts the program given on the X display with a startup notification ID, as a launcher
 // does for a menu entry with StartupNotify=true, and watches the root window for the
 // notices: passes once the program has sent "remove" for its ID, its splash made by then,
-// and the splash is shown.
+// and the splash is shown. The program's menu entry, given after it, must ask for that.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,21 @@ bool isShown(xcb_window_t window)
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+// The value of `key` in the [Desktop Entry] group of the menu entry at `path`, empty when it
+// has none.
+std::string entryValue(const char *path, const std::string &key)
+{
+    std::ifstream entry(path);
+    bool inGroup = false;
+    for (std::string line; std::getline(entry, line);) {
+        if (line.rfind('[', 0) == 0)
+            inGroup = line == "[Desktop Entry]";
+        else if (inGroup && line.rfind(key + '=', 0) == 0)
+            return line.substr(key.size() + 1);
+    }
+    return {};
+}
+
 pid_t start(const char *program, const std::string &id)
 {
     std::vector<std::string> variables{"DESKTOP_STARTUP_ID=" + id};
@@ -138,9 +154,14 @@ bool watchNotices(Done done)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM MENU_ENTRY\n", argv[0]);
         return 2;
+    }
+    // Without it a launcher gives the program no ID and shows no busy cursor while it starts.
+    if (const std::string notify = entryValue(argv[2], "StartupNotify"); notify != "true") {
+        std::printf("FAIL: the menu entry says StartupNotify=%s, not true\n", notify.c_str());
+        return 1;
     }
     x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {

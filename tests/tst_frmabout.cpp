@@ -279,6 +279,11 @@ private slots:
         QCOMPARE(image.pixelColor(200, 161), QColor(Qt::white));
         QVERIFY(image.pixelColor(200, 159) != QColor(Qt::white));
         QVERIFY(image.pixelColor(200, 162) != QColor(Qt::white));
+        // Both end at x = 5654 twips, 376.9 px rounded to 377: their last pixel is the one before.
+        QCOMPARE(image.pixelColor(376, 160), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(image.pixelColor(376, 161), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(377, 160), image.pixelColor(377, 170));
+        QCOMPARE(image.pixelColor(377, 161), image.pixelColor(377, 170));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -24,6 +25,7 @@ private slots:
     void showWaitsUntilOkIsPressed();
     void messageWiderThanTheCaptionIsShownWhole_data();
     void messageWiderThanTheCaptionIsShownWhole();
+    void shortMessageLeavesTheCaptionRoomForAWholeTitleBar();
 
 private:
     // The window whose handler shows the box, shown small in the screen's top-left corner, so
@@ -132,6 +134,28 @@ void MessageBoxTest::messageWiderThanTheCaptionIsShownWhole()
 
     app::MessageBoxPresenter().show(*owner, text);
 
+    QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 of %2 pixels").arg(shown).arg(needed)));
+}
+
+// A frame as Windows draws it holds the window's icon, the caption and three buttons, and a gap
+// as wide as one: a box as narrow as its short message would cut "Bolmira" short.
+void MessageBoxTest::shortMessageLeavesTheCaptionRoomForAWholeTitleBar()
+{
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                shown = label->width();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+
+    app::MessageBoxPresenter().show(*owner, QStringLiteral("La cruz gana!!!"));
+
+    // The icon and each button are as wide as the title bar is high.
+    const int button = owner->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
+    const int needed = caption.horizontalAdvance(QStringLiteral("Bolmira")) + (1 + 3 + 1) * button;
     QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 of %2 pixels").arg(shown).arg(needed)));
 }
 

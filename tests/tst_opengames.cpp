@@ -19,6 +19,8 @@ private slots:
     void computerOpensHalfASecondAfterLoadWhateverCheck1Shows();
     void bothGameWindowsOpenEachOtherAndKeepTheirGames();
     void switchingToTheComputerGameKeepsTheTwoPlayerGame();
+    void switchingToAMinimizedGameWindowRestoresIt_data();
+    void switchingToAMinimizedGameWindowRestoresIt();
     void salirEndsTheProgramWithTheOtherGameOpen();
     void aNormalEndLeavesTheEventLoopWithStatusZero();
 };
@@ -91,6 +93,36 @@ void OpenGamesTest::switchingToTheComputerGameKeepsTheTwoPlayerGame()
     QCOMPARE(crossScore(window)->text(), QStringLiteral("1"));
     QTest::mouseClick(cell(window, 4), Qt::LeftButton);
     QCOMPARE(rows(board(window)), QStringLiteral("...|.X.|..O"));
+}
+
+void OpenGamesTest::switchingToAMinimizedGameWindowRestoresIt_data()
+{
+    QTest::addColumn<QString>("minimized");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("two-player window") << "frmUnoVsUno"
+                                       << "frmVSMaquina";
+    QTest::newRow("computer window") << "frmVSMaquina"
+                                     << "frmUnoVsUno";
+}
+
+// The user minimized the game that the other window's button switches to: the switch brings
+// it back as it was before, not just to the front of the task bar.
+void OpenGamesTest::switchingToAMinimizedGameWindowRestoresIt()
+{
+    QFETCH(QString, minimized);
+    QFETCH(QString, other);
+    TestRig rig;
+    game::GameWindow &window = showGame(rig.windows, minimized);
+    game::GameWindow &switchingFrom = showGame(rig.windows, other);
+    window.showMinimized();
+    QCoreApplication::processEvents();
+    QVERIFY(window.isMinimized());
+
+    QTest::mouseClick(switchButton(switchingFrom), Qt::LeftButton);
+
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+    QCOMPARE(rig.programEnd.ends, 0);
 }
 
 void OpenGamesTest::salirEndsTheProgramWithTheOtherGameOpen()

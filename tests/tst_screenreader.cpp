@@ -2,7 +2,10 @@
 #include "twoplayerrig.h"
 #include "versusrig.h"
 
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "widgets/drawnline.h"
+#include "widgets/qtscreenreader.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -143,6 +146,21 @@ private slots:
         // A dialog's text is read as it opens: the mode window's welcome line.
         QCOMPARE(accessible(&modes)->role(), QAccessible::Dialog);
     }
+
+    // A screen reader passes over a separator, where it would name a graphic or a plain control.
+    void drawnLinesAreSeparators()
+    {
+        TestRig rig;
+        const QList<DrawnLine *> lines = rig.windows.show<frmUnoVsUno>().findChildren<DrawnLine *>()
+                + rig.windows.show<frmAbout>().findChildren<DrawnLine *>();
+        QCOMPARE(lines.size(), 6 + 2);
+        for (DrawnLine *line : lines)
+            QVERIFY2(accessible(line)->role() == QAccessible::Separator, qPrintable(line->objectName()));
+    }
+
+    // No screen reader runs beside the tests on the offscreen platform: what only one would
+    // hear is left undone.
+    void qtsBridgeTellsThatNoScreenReaderListens() { QVERIFY(!QtScreenReader().isListening()); }
 
     // The message box opened inside the screen reader's call would hold the screen reader
     // until the box closed.

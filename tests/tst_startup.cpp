@@ -1,6 +1,7 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "pixels.h"
 #include "testrig.h"
 #include "game/frmUnoVsUno.h"
 #include "ticks.h"
@@ -19,6 +20,7 @@ class StartupTest : public QObject
 
 private slots:
     void splashShowsTheVersion();
+    void licenceLineIsDrawnAgainstItsRightEdge();
     void keysOnTheSplash_data();
     void keysOnTheSplash();
     void splashGivesWayToTheModeSelectionOnce();
@@ -48,6 +50,30 @@ void StartupTest::splashShowsTheVersion()
     auto *timer = splash.findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1500);
+}
+
+// The line is much wider than its text, which ends where the lines under it end.
+void StartupTest::licenceLineIsDrawnAgainstItsRightEdge()
+{
+    TestRig rig;
+    app::frmSplash splash(rig.windows);
+    auto *line = splash.findChild<QLabel *>(QStringLiteral("lblLicenseTo"));
+    QCOMPARE(line->text(), QStringLiteral("Licencia otorgada a: usuario de Bolmira"));
+    const QImage image = rendered(line);
+    const QRgb background = image.pixel(0, image.height() - 1);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY2(!ink.isEmpty(), "the text is drawn");
+    const int textWidth = line->fontMetrics().horizontalAdvance(line->text());
+    QVERIFY2(image.width() > 2 * textWidth, qPrintable(QString::number(image.width())));
+    QVERIFY2(ink.right() >= image.width() - 4 && ink.left() >= image.width() - textWidth - 4,
+             qPrintable(QStringLiteral("the text spans %1 to %2 of %3 pixels")
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(image.width())));
 }
 
 // A key that types a character ends the program; one that types none changes nothing.
