@@ -240,7 +240,7 @@ void BoardKeysTest::enterOnAFocusedCellOfADecidedGameReminds()
 }
 
 // On an empty board every square is bare but the focused cell's, which holds the mark,
-// centred on it.
+// centred on it and clear of the grid.
 void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
 {
     TwoPlayerRig rig;
@@ -278,6 +278,9 @@ void BoardKeysTest::focusMarkIsOnTheFocusedCellsSquareAndNowhereElse()
                                     .arg(offset.x())
                                     .arg(offset.y())));
         QVERIFY(mark.width() > squares[focused].width() / 2 && mark.height() > squares[focused].height() / 2);
+        // A strip of the window's face keeps it off the grid's lines.
+        QVERIFY2(squares[focused].adjusted(2, 2, -2, -2).contains(mark),
+                 qPrintable(QStringLiteral("the mark on cell %1 touches the grid").arg(focused)));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(marksOn(rendered(client)), QList<int>{});

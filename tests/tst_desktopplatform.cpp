@@ -161,6 +161,32 @@ private slots:
         QCOMPARE(QString::fromStdString(keyVal), tools.filePath(QStringLiteral("hardinfo")));
     }
 
+    // The manual page's order: of two tools the earlier one is started, wherever PATH puts it.
+    void theToolsAreTriedInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("next");
+        const QStringList order = {"kinfocenter", "hardinfo2", "hardinfo", "cpu-x", "lshw-gtk"};
+        for (qsizetype i = 0; i + 1 < order.size(); ++i)
+            QTest::addRow("%s before %s", qPrintable(order[i]), qPrintable(order[i + 1])) << order[i] << order[i + 1];
+    }
+
+    void theToolsAreTriedInTheirOrder()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, next);
+        QTemporaryDir earlierFolder;
+        QTemporaryDir laterFolder;
+        writeScript(earlierFolder.filePath(next), "");
+        writeScript(laterFolder.filePath(first), "");
+        const SearchPath path((earlierFolder.path() + QLatin1Char(':') + laterFolder.path()).toLocal8Bit());
+
+        DesktopStore desktop;
+        std::string keyVal;
+        QVERIFY(readKeyValue(desktop, store::localMachine, msinfoKey, "PATH", keyVal));
+        QCOMPARE(QString::fromStdString(keyVal), laterFolder.filePath(first));
+    }
+
     // A tool in the current folder, or below it, is found only through an absolute entry.
     void theSearchSkipsFoldersThatAreNotAbsolute_data()
     {

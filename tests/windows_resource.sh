@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the program's Windows resources as the windows-platform build compiles them: the
 # version resource carries 1, 3, 4, the text "1.03.0004", the system it is for and the strings
-# that Explorer's Details tab shows, and the icon and the manifest are in.
+# that Explorer's Details tab shows, in the language its translation names, and the icon and
+# the manifest are in.
 # Usage: windows_resource.sh FILE, which names the compiled resource object.
 set -euo pipefail
 . "$(dirname "$0")/tools.sh"
@@ -29,6 +30,12 @@ ProductVersion|1.03.0004
 STRINGS
 copyright=$(printf 'Copyright \xc2\xa9 2026 Quenvex' | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n')
 grep -q "${copyright}0000" <<<"$bytes" || { echo "FAIL: no LegalCopyright \"Copyright © 2026 Quenvex\""; exit 1; }
+# Explorer shows the strings of the table that the translation names: Spanish (0C0A) in
+# Unicode (1200, 04B0), the table's name "0C0A04B0".
+translation=$(printf 'Translation' | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n')
+grep -Eq "${translation}0000(0000)?0a0cb004" <<<"$bytes" \
+    || { echo "FAIL: the translation is not Spanish in Unicode, 0x0C0A, 1200"; exit 1; }
+grep -qx "0C0A04B0" <<<"$texts" || { echo "FAIL: no table of strings named 0C0A04B0"; exit 1; }
 # A name in the object's resource directory is counted: its length, 9, comes first.
 grep -qx $'\tIDI_ICON1' <<<"$texts" || { echo "FAIL: no icon"; exit 1; }
 grep -q "<dpiAwareness" "$res" || { echo "FAIL: no manifest"; exit 1; }
