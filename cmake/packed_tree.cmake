@@ -24,12 +24,6 @@ file(CHMOD ${folders} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_REA
 # tree, which differs from one file system to another; sorted by name instead, the folders after
 # what they hold.
 if(CPACK_GENERATOR STREQUAL "NSIS")
-    # CPack's script packs its page of options too, which it writes just before it packs: written
-    # here first, with the same text and the release's time, it is left as it is.
-    set(options ${CPACK_TOPLEVEL_DIRECTORY}/NSIS.InstallOptions.ini)
-    configure_file(${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.InstallOptions.ini.in ${options})
-    execute_process(COMMAND touch --date=@$ENV{SOURCE_DATE_EPOCH} -- ${options} COMMAND_ERROR_IS_FATAL ANY)
-
     set(CPACK_NSIS_DELETE_FILES "")
     set(CPACK_NSIS_DELETE_DIRECTORIES "")
     foreach(entry IN LISTS entries)
