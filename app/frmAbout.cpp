@@ -53,10 +53,10 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
     widgets::place(this, window, controlRows());
     keepOutOfTaskBar(this);
     // The white line lies under the grey one and shows below it: an etched separator.
-    Line1[0] = new widgets::DrawnLine(widgets::twipsPoint(105, 2400), widgets::twipsPoint(5654, 2400),
-                                      QColor(0xFF, 0xFF, 0xFF), 2, this);
-    Line1[1] = new widgets::DrawnLine(widgets::twipsPoint(90, 2400), widgets::twipsPoint(5654, 2400),
-                                      QColor(0x80, 0x80, 0x80), 1, this);
+    Line1[0] = new widgets::DrawnLine(widgets::twipsPoint(105, 2400), widgets::twipsPoint(5654, 2400), 0x00FFFFFF, 2,
+                                      this);
+    Line1[1] =
+            new widgets::DrawnLine(widgets::twipsPoint(90, 2400), widgets::twipsPoint(5654, 2400), 0x00808080, 1, this);
     for (std::size_t i = 0; i < Line1.size(); ++i)
         Line1[i]->setObjectName(QStringLiteral("Line1(%1)").arg(i));
 

@@ -153,7 +153,7 @@ void GameWindow::drawLines(QWidget *client)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineEnds &e = lineEnds[i];
         lines[i] = new widgets::DrawnLine(widgets::twipsPoint(e.x1, e.y1), widgets::twipsPoint(e.x2, e.y2),
-                                          widgets::layoutColor(widgets::systemColor::windowText), 1, client);
+                                          widgets::systemColor::windowText, 1, client);
         lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
     }
 }

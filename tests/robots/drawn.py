@@ -2,6 +2,7 @@
 from a screenshot at any scale: where each lies, how wide and how long it is, and the board's
 squares that they bound. Positions are the layouts' pixels at 96 dpi (twips / 15) in the
 window's client area, which the scale multiplies."""
+import math
 from dataclasses import dataclass
 
 # The grid (Line1 to Line4) and the scoreboard's dividers (Line5, Line6):
@@ -85,17 +86,22 @@ def game_lines(image, scale, origin, ink):
     return drawn
 
 
+def device_width(scale, width=1):
+    """How many device pixels a line `width` pixels wide fills at `scale`: the scaled width
+    rounded, halves up, and one at least, the same for every line."""
+    return max(1, math.floor(width * scale + 0.5))
+
+
 def misplaced(line, row, scale, origin, slack=1):
     """What is wrong with a drawn `line` against `row`, its row of the layout, at `scale`, or
-    None: its place within `slack` device pixels, at least one device pixel wide and no wider
-    than the scale makes one pixel, and its length."""
+    None: its place within `slack` device pixels, its device width, and its length."""
     name, vertical, position, start, end = row
     across, along = (origin[0], origin[1]) if vertical else (origin[1], origin[0])
     expected = across + position * scale
     if abs(line.at - expected) > slack:
         return f"{name} is a {line}, not at {expected:.2f}"
-    if not 1 <= line.width <= -(-scale // 1):
-        return f"{name} is a {line}: one pixel at {scale} is {scale} device pixels"
+    if line.width != device_width(scale):
+        return f"{name} is a {line}: every line at {scale} is {device_width(scale)} device pixels wide"
     if abs(line.start - (along + start * scale)) > slack + 1 or abs(line.end + 1 - (along + end * scale)) > slack + 1:
         return f"{name} is a {line}, not from {along + start * scale:.2f} to {along + end * scale:.2f}"
     return None
@@ -129,8 +135,8 @@ def separator(image, scale, origin):
         return f"the separator shows grey {grey} and white {white}"
     grey, white = grey[0], white[0]
     expected = origin[1] + y * scale
-    if abs(grey.at - expected) > 1 or not 1 <= grey.width <= -(-scale // 1):
-        return f"the separator's grey is a {grey}, not one pixel at {expected:.2f}"
+    if abs(grey.at - expected) > 1 or grey.width != device_width(scale):
+        return f"the separator's grey is a {grey}, not {device_width(scale)} device pixels at {expected:.2f}"
     if white.at != grey.at + grey.width:
         return f"the separator's white is a {white}, not just below its grey {grey}"
     return None

@@ -1,8 +1,9 @@
 """The real program at each display scale, as a user at the X server meets it: started with Qt's
 scale factor, its windows read only from their pixels and clicked through XTest. At every scale
 each drawn line of both game windows and the about window's separator is at its scaled place and
-at least one device pixel wide, and a click in each of the board's squares marks that square.
-Usage: play.py SCREENSHOT_DIR PROGRAM [SCALE...]   (all of 1, 1.25, 1.5, 1.75 and 2 by default)
+as many device pixels wide as every other line at that scale, and a click in each of the board's
+squares marks that square.
+Usage: play.py SCREENSHOT_DIR PROGRAM [SCALE...]   (all of SCALES by default)
        play.py --title-bar-on-screen PROGRAM SCALE  (the computer window's title bar on the screen)"""
 import os
 import sys
@@ -14,7 +15,7 @@ from scaledgame import Run, check, clicks_mark_their_squares, game_lines, log
 from screen import Failure, wait_for
 
 PROGRAM_CLASS = "com.quenvex.Bolmira"
-SCALES = [1, 1.25, 1.5, 1.75, 2]
+SCALES = [1, 1.25, 1.33, 1.5, 1.75, 2]
 # The scales whose pictures go to the screenshot folder.
 PICTURED = {1: "100", 1.25: "125", 1.5: "150"}
 FAILURE = "failure.png"
