@@ -32,16 +32,18 @@ if [ "$mode" = windows ] || [ "$mode" = test ]; then
 fi
 # To test as well: real windows on X and on Wayland, the accessibility bus and a client of it
 # that types through XTest, the screen reader with a speech server that speaks to no sound
-# device and the locale sources that its Spanish run makes its locale from, the Windows build
-# under Wine with Wine's own fonts and a reader of the screen's text and a reader of its program
-# files, the interface compiler and Wine's interface files that the reader of the Windows
-# program's UI Automation tree is built from, the fuzzer, the package.
+# device and the locale sources that its Spanish run makes its locale from, the desktop palettes
+# that GTK's theme and colour-scheme files give Qt, the Windows build under Wine with Wine's own
+# fonts and a reader of the screen's text and a reader of its program files, the interface
+# compiler and Wine's interface files that the reader of the Windows program's UI Automation
+# tree is built from, the fuzzer, the package.
 if [ "$mode" = test ]; then
     packages+=(
         x11-utils imagemagick openbox
         weston qt6-wayland
         at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 libx11-6 libxtst6
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
+        qt6-gtk-platformtheme qt6ct
         wine wine64 fonts-wine tesseract-ocr tesseract-ocr-spa python3-pil python3-pefile
         mingw-w64-tools libwine-dev
         unzip fontconfig

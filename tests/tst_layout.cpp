@@ -84,6 +84,7 @@ private slots:
     void gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem();
     void scoreboardDividersAreDrawn_data();
     void scoreboardDividersAreDrawn();
+    void aPaletteChangeReachesEveryOpenWindowItsLabelsAndLines();
     void gameWindowsAreFilledWithTheButtonFace_data();
     void gameWindowsAreFilledWithTheButtonFace();
     void buttonCaptionsWrapInsideTheFace_data();
@@ -250,6 +251,41 @@ void LayoutTest::gridLinesAreDrawnInWindowTextAndCellsAreFreeOfThem()
                 QVERIFY2(image.pixel(x, y) != ink,
                          qPrintable(QStringLiteral("cell %1 at %2, %3").arg(i).arg(x).arg(y)));
     }
+}
+
+// Switched to high contrast black with the windows open: the labels with a fixed colour take
+// one that reads on their ground, and the lines the new window text.
+void LayoutTest::aPaletteChangeReachesEveryOpenWindowItsLabelsAndLines()
+{
+    TestRig rig;
+    app::frmSplash splash(rig.windows);
+    // The splash closes itself in its time; it stays for the test.
+    splash.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    app::frmAbout about(rig.messages, rig.store, rig.launcher);
+    const auto game = gameWindow(QStringLiteral("frmUnoVsUno"), rig);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette highContrast = before;
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::HighlightedText})
+        highContrast.setColor(role, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        highContrast.setColor(role, Qt::white);
+    // Qt hands the new palette to the widgets as its events are processed.
+    QApplication::setPalette(highContrast);
+
+    const QColor black(Qt::black), white(Qt::white);
+    const auto colours = [](QWidget *control) {
+        return std::pair(control->palette().color(QPalette::Window), control->palette().color(QPalette::WindowText));
+    };
+    QTRY_COMPARE(colours(splash.findChild<QLabel *>(QStringLiteral("lblProductName"))),
+                 std::pair(QColor(0, 64, 0), white));
+    QTRY_COMPARE(colours(about.findChild<QLabel *>(QStringLiteral("lblTitle"))), std::pair(black, white));
+    QTRY_COMPARE(colours(game->findChild<QLabel *>(QStringLiteral("Label2"))), std::pair(black, white));
+    QTRY_COMPARE(game->palette().color(QPalette::Window), black);
+    const QImage image = rendered(game->centralWidget());
+    QTRY_COMPARE(image.pixelColor(px(2640), px(1800)), white);
+    QTRY_COMPARE(image.pixelColor(px(2880), px(1560)), white);
 }
 
 void LayoutTest::scoreboardDividersAreDrawn_data()

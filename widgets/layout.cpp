@@ -1,5 +1,7 @@
 #include "widgets/layout.h"
 
+#include "widgets/contrast.h"
+#include "widgets/palettefollower.h"
 #include "widgets/twips.h"
 #include "widgets/valuelabel.h"
 
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QList>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -57,11 +60,63 @@ QPalette::ColorRole systemRole(quint32 number)
     }
 }
 
+bool isSystemColor(quint32 value)
+{
+    return value & 0x80000000u;
+}
+
+// The role of the text that the desktop draws on a ground of `role`, where it has one.
+std::optional<QPalette::ColorRole> textRoleOn(QPalette::ColorRole role)
+{
+    switch (role) {
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    case QPalette::Window:
+        return QPalette::WindowText;
+    case QPalette::Base:
+        return QPalette::Text;
+    case QPalette::Highlight:
+        return QPalette::HighlightedText;
+    case QPalette::ToolTipBase:
+        return QPalette::ToolTipText;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool reads(const QColor &text, const QColor &ground)
+{
+    return contrastRatio(text, ground) >= readableContrast;
+}
+
+QColor readableText(quint32 back, const QColor &ground, const QPalette &palette)
+{
+    QList<QPalette::ColorRole> roles;
+    if (isSystemColor(back))
+        if (const auto own = textRoleOn(systemRole(back & 0xFFu)))
+            roles.append(*own);
+    roles.append({QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::HighlightedText});
+    for (QPalette::ColorRole role : roles) {
+        const QColor text = palette.color(QPalette::Active, role);
+        if (reads(text, ground))
+            return text;
+    }
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(black, ground) >= contrastRatio(white, ground) ? black : white;
+}
+
 } // namespace
+
+ShownColors readableColors(LayoutColors colors, const QPalette &palette)
+{
+    const QColor back = layoutColor(colors.back, palette);
+    const QColor fore = layoutColor(colors.fore, palette);
+    return {back, reads(fore, back) ? fore : readableText(colors.back, back, palette)};
+}
 
 QColor layoutColor(quint32 value, const QPalette &palette)
 {
-    if (value & 0x80000000u)
+    if (isSystemColor(value))
         return palette.color(QPalette::Active, systemRole(value & 0xFFu));
     return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }
@@ -90,10 +145,10 @@ QFont windowFont()
 
 void setLayoutColors(QWidget *control, LayoutColors colors)
 {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, layoutColor(colors.back));
-    palette.setColor(QPalette::WindowText, layoutColor(colors.fore));
-    control->setPalette(palette);
+    auto *follower = control->findChild<PaletteFollower *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!follower)
+        follower = new PaletteFollower(control);
+    follower->follow(colors);
     control->setAutoFillBackground(true);
 }
 

@@ -41,6 +41,21 @@ struct LayoutColors
     quint32 fore;
 };
 
+// The colours a pair of the layout gives its control on `palette`: as the layout writes them
+// where the text reads on its ground (see readableContrast). Otherwise the ground stays, so that
+// a label keeps the ground it shares with what lies around it, and the text takes the desktop's
+// own colour for text on that ground (the button text on the button face); on a fixed ground,
+// or where that does not read either, the first of the desktop's text colours that reads on it,
+// and failing all of them black or white, whichever reads the better.
+struct ShownColors
+{
+    QColor back;
+    QColor fore;
+};
+ShownColors readableColors(LayoutColors colors, const QPalette &palette);
+
+// Gives the control the pair's readable colours on the application's palette, and again
+// whenever that palette changes, as the desktop's theme or its high contrast does.
 void setLayoutColors(QWidget *control, LayoutColors colors);
 
 // The colours of a control drawn like the face of a button: the face behind, the button's text.
