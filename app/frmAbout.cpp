@@ -49,7 +49,9 @@ frmAbout::frmAbout(game::Messages &messages, platform::SystemStore &store, platf
                                        resources::iconOf(resources::WindowIcon::About),
                                        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                | Qt::WindowCloseButtonHint | widgets::fixedFrame,
-                                       {5730, 3555}};
+                                       {5730, 3555},
+                                       widgets::windowFont(),
+                                       widgets::buttonColors};
     widgets::place(this, window, controlRows());
     keepOutOfTaskBar(this);
     // The white line lies under the grey one and shows below it: an etched separator.

@@ -33,7 +33,9 @@ frmMain::frmMain(game::Navigator &navigator) : m_navigator(navigator)
                                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                                                | widgets::fixedFrame,
-                                       {4680, 3195}};
+                                       {4680, 3195},
+                                       widgets::windowFont(),
+                                       widgets::buttonColors};
     widgets::place(this, window, controlRows());
     showLogo(imgLogo);
 

@@ -136,6 +136,17 @@ class Measures:
         if value < least:
             self.faults.append(f"{window} {name} at {value:.2f}:1")
 
+    def one_ground(self, image, window, labels, origin):
+        """Each of the labels stands on the window's own ground, seen at its top left corner,
+        where nothing else lies, and not on a patch of its own."""
+        own = image.getpixel((origin[0] + 2, origin[1] + 2))
+        for name, twips in labels.items():
+            _, ground = contrast.text_and_ground(image, twips_box(twips, origin))
+            if ground != own:
+                log(f"FAULT: {self.palette} {window} {name} stands on {contrast.hex_colour(ground)}, "
+                    f"the window on {contrast.hex_colour(own)}")
+                self.faults.append(f"{window} {name} on a patch of its own")
+
     def controls(self, image, window, controls, origin, offset=(0, 0)):
         """Each of `controls` in `window`, whose client area starts at `origin` on the screen;
         their places are `offset` twips further, inside their frame."""
@@ -186,7 +197,9 @@ class Walk:
 
     def mode(self):
         mode = self.run.titled("Bolmira Quenvex")
-        self.measures.controls(self.run.steady(), "frmMain", MODE, (mode.x, mode.y))
+        image = self.run.steady()
+        self.measures.controls(image, "frmMain", MODE, (mode.x, mode.y))
+        self.measures.one_ground(image, "frmMain", {"Label1": MODE["Label1"]}, (mode.x, mode.y))
         self.run.click((mode.x, mode.y), MODE_TWO_PLAYER)
 
     def two_player(self):
@@ -242,7 +255,10 @@ class Walk:
     def about(self):
         self.run.input.press("F1")
         about = self.run.titled("Acerca del autor")
-        self.measures.controls(self.run.steady(), "frmAbout", ABOUT, (about.x, about.y))
+        image = self.run.steady()
+        self.measures.controls(image, "frmAbout", ABOUT, (about.x, about.y))
+        self.measures.one_ground(image, "frmAbout", {k: v for k, v in ABOUT.items() if not k.startswith("cmd")},
+                                 (about.x, about.y))
         self.picture(about, "frmAbout")
         return about
 
