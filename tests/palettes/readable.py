@@ -3,19 +3,24 @@ splash, the mode window, both game windows, the about window, a message box and 
 is measured in the X server's pixels against what it stands on, and must read at 4.5:1 at least
 (3:1 on a push button, whose face the style draws). One palette is also changed while the program
 runs: every open window, its labels and its drawn lines take the new one.
-Usage: readable.py SCREENSHOT_DIR PROGRAM [PALETTE...]   (all of PALETTES by default)"""
+Usage: readable.py SCREENSHOT_DIR PROGRAM [PALETTE...]   (all of PALETTES by default)
+       readable.py --given NAME CLASS SCREENSHOT_DIR -- COMMAND...   (a palette set up already, as
+       Windows' colours under Wine are, named NAME in the pictures; the program's X class CLASS)"""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
 import contrast
 import drawn
 import screen
-from scaledgame import MODE_TWO_PLAYER, SWITCH_WINDOW, TWO_PLAYER_CLIENT, VERSUS_CLIENT, Run, log
+from places import (ABOUT_CLIENT, MODE_CLIENT, MODE_TWO_PLAYER, SPLASH_SIZE, SWITCH_WINDOW, TWO_PLAYER_CLIENT,
+                    VERSUS_CLIENT)
+from scaledgame import Run, log
 from screen import Failure, wait_for
 
-PROGRAM_CLASS = "com.quenvex.Bolmira"
+LINUX_CLASS = "com.quenvex.Bolmira"
 HERE = os.path.dirname(os.path.abspath(__file__))
 # GTK's own dark theme, through Qt's GTK platform theme; the others are colour-scheme files in
 # this folder, given to Qt through qt6ct.
@@ -24,8 +29,8 @@ PALETTES = ["adwaita-dark", "high-contrast-black", "high-contrast-white", "two-t
 CHANGE = ("high-contrast-white", "high-contrast-black")
 TEXT, BUTTON = 4.5, 3.0
 # Controls by their layouts' {Left, Top, Width, Height} in twips, 15 to a pixel at 96 dpi.
-SPLASH_SIZE = (484, 309)
 FRAME1 = (120, 60)  # twips; the splash's labels lie inside Frame1
+FRAME1_GREEN = (0x00, 0x40, 0x00)  # the frame's fixed ground, which every palette keeps
 SPLASH = {
     "lblLicenseTo": (120, 240, 6855, 255),
     "lblCompanyProduct": (2355, 705, 1995, 435),
@@ -97,11 +102,13 @@ def scheme_colours(name):
 class Palette:
     """A desktop palette that the program is started under, written where Qt's theme reads it."""
 
-    def __init__(self, name):
-        self.name = name
+    def __init__(self, name, given=False):
+        self.name, self.given = name, given
         self.config = tempfile.mkdtemp()
 
     def environment(self):
+        if self.given:
+            return {}
         if self.name == "adwaita-dark":
             return {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
         self.choose(self.name)
@@ -161,29 +168,36 @@ def shift(box, origin):
 
 
 def splash(run):
-    """The splash once it is painted: two pictures in a row show it alike, and not blank."""
-    def painted():
+    """The splash once it is painted where it stays: it is listed at one place before and after
+    two pictures in a row that show it alike, with Frame1's fixed green inside its frame."""
+    def listed():
         if run.titled_now("Bolmira Quenvex"):
             raise Failure("the splash was gone before it could be pictured")
-        window = next((w for w in run.windows() if (w.width, w.height) == SPLASH_SIZE), None)
+        return next((w for w in run.windows() if (w.width, w.height) == SPLASH_SIZE), None)
+
+    def painted():
+        window = listed()
         if not window:
             return None
         box = (window.x, window.y, window.x + window.width, window.y + window.height)
         first, second = screen.screenshot(), screen.screenshot()
-        shown = second.crop(box)
-        if first.crop(box).tobytes() != shown.tobytes() or len(shown.getcolors(1 << 16)) < 3:
+        again = listed()
+        if not again or (again.x, again.y) != (window.x, window.y):
             return None
-        return window, second
+        if first.crop(box).tobytes() != second.crop(box).tobytes():
+            return None
+        inside_frame = (window.x + round(FRAME1[0] / 15) + 6, window.y + round(FRAME1[1] / 15) + 6)
+        return (window, second) if second.getpixel(inside_frame) == FRAME1_GREEN else None
     return wait_for(painted, "the splash painted")
 
 
 class Walk:
     """One start of the program under a palette, from the splash to the about window."""
 
-    def __init__(self, program, palette, shots):
+    def __init__(self, command, program_class, palette, shots):
         self.palette, self.shots = palette, shots
         self.measures = Measures(palette.name)
-        self.run = Run([program], 1, PROGRAM_CLASS, palette.environment())
+        self.run = Run(command, 1, program_class, palette.environment())
         self.run.titled_now = lambda title: any(w.title == title for w in self.run.windows())
 
     def picture(self, window, name):
@@ -198,8 +212,9 @@ class Walk:
     def mode(self):
         mode = self.run.titled("Bolmira Quenvex")
         image = self.run.steady()
-        self.measures.controls(image, "frmMain", MODE, (mode.x, mode.y))
-        self.measures.one_ground(image, "frmMain", {"Label1": MODE["Label1"]}, (mode.x, mode.y))
+        origin = self.run.client(mode, MODE_CLIENT)
+        self.measures.controls(image, "frmMain", MODE, origin)
+        self.measures.one_ground(image, "frmMain", {"Label1": MODE["Label1"]}, origin)
         self.run.click((mode.x, mode.y), MODE_TWO_PLAYER)
 
     def two_player(self):
@@ -256,9 +271,11 @@ class Walk:
         self.run.input.press("F1")
         about = self.run.titled("Acerca del autor")
         image = self.run.steady()
-        self.measures.controls(image, "frmAbout", ABOUT, (about.x, about.y))
+        # Under Wine the about window's X window holds the caption Wine draws for a tool window.
+        origin = self.run.client(about, ABOUT_CLIENT)
+        self.measures.controls(image, "frmAbout", ABOUT, origin)
         self.measures.one_ground(image, "frmAbout", {k: v for k, v in ABOUT.items() if not k.startswith("cmd")},
-                                 (about.x, about.y))
+                                 origin)
         self.picture(about, "frmAbout")
         return about
 
@@ -282,10 +299,10 @@ def lines_in(run, origin, colour):
     return None
 
 
-def walk(program, name, shots):
-    """The faults found under palette `name`, and under the palette it is changed to."""
-    palette = Palette(name)
-    walk = Walk(program, palette, shots)
+def walk(command, program_class, palette, shots):
+    """The faults found under `palette`, and under the palette it is changed to."""
+    name = palette.name
+    walk = Walk(command, program_class, palette, shots)
     try:
         walk.splash()
         walk.mode()
@@ -293,7 +310,7 @@ def walk(program, name, shots):
         versus_origin = walk.versus(two, origin)
         about = walk.about()
         faults = walk.measures.faults
-        if name == CHANGE[0]:
+        if name == CHANGE[0] and not palette.given:
             faults += changed(walk, about, versus_origin)
         return faults
     finally:
@@ -308,7 +325,7 @@ def changed(walk, about, versus_origin):
     measures = Measures(f"{CHANGE[0]} changed to {target}")
     window_text, window = scheme_colours(target)[0], scheme_colours(target)[10]
     wait_for(lambda: screen.screenshot().getpixel((about.x + 2, about.y + 2)) == window, "the about window's new palette")
-    measures.controls(walk.run.steady(), "frmAbout", ABOUT, (about.x, about.y))
+    measures.controls(walk.run.steady(), "frmAbout", ABOUT, walk.run.client(about, ABOUT_CLIENT))
     walk.run.input.press("Escape")
     wait_for(lambda: not walk.run.titled_now("Acerca del autor"), "the about window to close")
     measures.controls(walk.run.steady(), "frmVSMaquina", VERSUS, versus_origin)
@@ -319,14 +336,21 @@ def changed(walk, about, versus_origin):
 
 
 def main():
-    shots, program = sys.argv[1:3]
+    if sys.argv[1] == "--given":
+        name, program_class, shots = sys.argv[2:5]
+        runs = [(sys.argv[sys.argv.index("--") + 1:], program_class, Palette(name, given=True))]
+    else:
+        shots, program = sys.argv[1:3]
+        runs = [([program], LINUX_CLASS, Palette(name)) for name in sys.argv[3:] or PALETTES]
     os.makedirs(shots, exist_ok=True)
     faults = []
     try:
-        for name in sys.argv[3:] or PALETTES:
-            faults += [f"{name}: {fault}" for fault in walk(program, name, shots)]
+        for command, program_class, palette in runs:
+            faults += [f"{palette.name}: {fault}" for fault in walk(command, program_class, palette, shots)]
     except Failure as failure:
         screen.screenshot().save(os.path.join(shots, "failure.png"))
+        with open(os.path.join(shots, "failure-windows.txt"), "w") as file:
+            file.write(subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout)
         log(f"FAIL: {failure}")
         return 1
     for fault in faults:

@@ -3,6 +3,7 @@
 Points are the middles of controls; boxes are left, top, right, bottom."""
 
 SPLASH_SIZE = (484, 309)
+MODE_CLIENT = (312, 213)
 TWO_PLAYER_CLIENT = (312, 226)
 VERSUS_CLIENT = (319, 256)
 ABOUT_CLIENT = (382, 237)
