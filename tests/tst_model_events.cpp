@@ -421,7 +421,7 @@ private:
             QString real, expected;
         } checks[] = {
                 {"versus board", m_versus.board(), written(versusModel.cells)},
-                {"versus reply timer", flag(m_versus.timer->isActive()), flag(versusModel.timerEnabled)},
+                {"versus reply timer", flag(m_versus.timer->isActive()), flag(versusModel.timerRuns())},
                 {"versus cross score", m_versus.crossScore->text(), caption(versusModel.scores.cross)},
                 {"versus circle score", m_versus.circleScore->text(), caption(versusModel.scores.circle)},
                 {"versus window open", flag(m_versus.window->isVisible()), flag(versusModel.open)},

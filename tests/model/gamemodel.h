@@ -76,6 +76,9 @@ public:
     void clickCell(int cell);
     void restart();
     void timerTick(const RunWaitingEvents &runWaitingEvents);
+    // A pending reply keeps the timer running only while the window is open: a closed window
+    // stops it and starts it again when shown.
+    bool timerRuns() const { return timerEnabled && open; }
 
     Cells cells = emptyBoard();
     Scoreboard scores;
