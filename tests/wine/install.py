@@ -264,12 +264,15 @@ def script_speaks_both_languages(script):
     used = set(re.findall(r"\$\((\w+)\)", text))
     check(strings["ENGLISH"] == strings["SPANISH"] and used <= strings["SPANISH"] and "REINSTALL" in used,
           f"each language string used is given in English and in Spanish: {strings}, {sorted(used)}")
+    branding = re.findall(r'^\s*BrandingText (.*)$', text, re.M)
+    check(branding == ['"Quenvex"'], f"the bottom line of every page names the publisher, not NSIS: {branding}")
 
 
 def version_resource(installer, version):
     """Checks what Explorer's Details tab shows of the setup program, in English and in Spanish:
     NSIS writes a version resource for each language, whose first translation names its table."""
     image = pefile.PE(installer)
+    check(hasattr(image, "VS_FIXEDFILEINFO"), "the setup program has a version resource")
     major, minor, patch = (int(number) for number in version.split("."))
     fixed = image.VS_FIXEDFILEINFO[0]
     numbers = (major << 16 | minor, patch << 16)
