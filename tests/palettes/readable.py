@@ -269,7 +269,10 @@ class Walk:
 
     def about(self):
         self.run.input.press("F1")
-        about = self.run.titled("Acerca del autor")
+        # Under Wine the X server's focus stays with the game window below this tool window, so
+        # the window is waited for as it is listed, not as it takes the focus.
+        about = wait_for(lambda: next((w for w in self.run.windows() if w.title == "Acerca del autor"), None),
+                         'a window titled "Acerca del autor"')
         image = self.run.steady()
         # Under Wine the about window's X window holds the caption Wine draws for a tool window.
         origin = self.run.client(about, ABOUT_CLIENT)
@@ -313,6 +316,12 @@ def walk(command, program_class, palette, shots):
         if name == CHANGE[0] and not palette.given:
             faults += changed(walk, about, versus_origin)
         return faults
+    except Failure:
+        # The screen as the program left it, before it is stopped.
+        screen.screenshot().save(os.path.join(shots, "failure.png"))
+        with open(os.path.join(shots, "failure-windows.txt"), "w") as file:
+            file.write(subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout)
+        raise
     finally:
         walk.stop()
 
@@ -348,9 +357,6 @@ def main():
         for command, program_class, palette in runs:
             faults += [f"{palette.name}: {fault}" for fault in walk(command, program_class, palette, shots)]
     except Failure as failure:
-        screen.screenshot().save(os.path.join(shots, "failure.png"))
-        with open(os.path.join(shots, "failure-windows.txt"), "w") as file:
-            file.write(subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout)
         log(f"FAIL: {failure}")
         return 1
     for fault in faults:
