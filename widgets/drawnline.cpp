@@ -1,6 +1,6 @@
 #include "widgets/drawnline.h"
 
-#include "widgets/layout.h"
+#include "widgets/layoutcolors.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/layout.h"
+#include "widgets/layoutcolors.h"
 
 #include <QObject>
 
