@@ -12,6 +12,9 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+from gi.repository import GLib
+
 from circleplayer import cell_name, choose_cell, winner
 from xtest import TIMEOUT, Failure, XTest, wait_for
 
@@ -124,6 +127,29 @@ class Player:
     def start(self, command):
         self.program = subprocess.Popen(command)
 
+    def named(self, name):
+        """How many of the program's accessible objects the accessibility bus names `name`, in
+        all its windows: one behind the window in play, or behind a message, keeps its cells."""
+        desktop = pyatspi.Registry.getDesktop(0)
+        apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+        app = next((app for app in apps if app is not None and app.get_process_id() == self.program.pid), None)
+        return 0 if app is None else len(pyatspi.findAllDescendants(app, lambda node: node.name == name))
+
+    def play(self, key, name):
+        """Presses `key` and waits until the program names one more cell `name`, as the
+        accessibility bus reads it: the key reached the program, however late a loaded machine
+        delivers it, and a silence of Orca after that is a lost announcement, not a lost key."""
+        def count():
+            try:
+                return (self.named(name),)
+            except GLib.Error:
+                return None  # the tree changed while it was read; read it again
+        # Each reading asks the program over the bus: a slower poll leaves it the time to play.
+        (before,) = wait_for(count, "a reading of the board", interval=0.2)
+        self.press(key)
+        wait_for(lambda: (count() or (before,))[0] > before, f'the program to show "{name}"', interval=0.2)
+        print(f'The program shows "{name}"', flush=True)
+
     def press(self, *keys, pause=0.0):
         self.keyboard.press(*keys, pause=pause)
 
@@ -202,8 +228,11 @@ def mode_window(player):
 
 
 def move(player, key, index, mark):
-    """Plays cell `index` with `key`; Orca must say the cell's place and its new mark."""
-    player.key([key], f"{NOTIFICATION} {cell_name(index, mark)}", f"the move on cell {index + 1}")
+    """Plays cell `index` with `key`; once the program shows the mark, Orca must say the cell's
+    place and its new mark."""
+    since = player.orca.mark()
+    player.play(key, cell_name(index, mark))
+    player.orca.wait_for(f"{NOTIFICATION} {cell_name(index, mark)}", f"the move on cell {index + 1}", since=since)
 
 
 def two_player_game(player):
