@@ -53,38 +53,54 @@ class Pages:
         self.number = 0
 
     def page(self, title, name, heading, timeout=screen.TIMEOUT, pictures=True):
-        """Waits for the page of the window titled `title` whose text holds `heading`, saves its
-        picture, checks the pictures on it unless `pictures` is off, and returns its text."""
-        window = wait_for(lambda: titled(title), f'the window "{title}"', timeout)
+        """Waits for the page of the window titled `title` whose text holds `heading`, and unless
+        `pictures` is off for the pictures on it to be the game's, saves its picture and returns
+        its text. Each look takes the window where it is then, as it may still be moving into
+        its place, and Wine may paint a page's pictures a moment after its text."""
+        wait_for(lambda: titled(title), f'the window "{title}"', timeout)
         found = {}
 
+        def look():
+            window = titled(title)
+            found["image"] = picture(window) if window else None
+            return found["image"]
+
         def shown():
-            found["image"] = picture(window)
-            found["text"] = screen.read_text(found["image"], scale=2)
+            image = look()
+            found["text"] = screen.read_text(image, scale=2) if image else ""
             return screen.contains(found["text"], heading)
         try:
             wait_for(shown, f'the page "{heading}"', timeout, interval=0.2)
         except Failure as failure:
             raise Failure(f"{failure}; the window reads {found.get('text')!r}") from None
+        if pictures:
+            def right():
+                image = look()
+                found["problem"] = pictures_problem(name, image) if image else f"the page {name} went away"
+                return not found["problem"]
+            try:
+                wait_for(right, f"the game's pictures on the page {name}", timeout, interval=0.2)
+            except Failure:
+                raise Failure(found["problem"]) from None
+            print(f"ok: the page {name} shows the game's picture, and none of NSIS's", flush=True)
         self.number += 1
         path = os.path.join(self.shots, f"{self.prefix}-{self.number}-{name}.png")
         found["image"].save(path)
         print(f'ok: the page {name} reads "{heading}" ({path})', flush=True)
-        if pictures:
-            game_pictures_only(name, found["image"])
         return found["text"]
 
     def press(self, *keys):
         self.keys.press(*keys)
 
 
-def game_pictures_only(name, image):
-    """No stock picture of NSIS on the page, and the game's own in its header or beside it."""
+def pictures_problem(name, image):
+    """What is wrong with the pictures on the page: a stock picture of NSIS on it, or none of
+    the game's own in its header or beside it; None when nothing is."""
     for what, (path, colour) in STOCK_PICTURES.items():
         stock = pixels_near(Image.open(path).convert("RGB"), colour)
         shown = pixels_near(image, colour)
         if shown * 10 > stock:
-            raise Failure(f"the page {name} shows {what}: {shown} pixels of its colour {colour}")
+            return f"the page {name} shows {what}: {shown} pixels of its colour {colour}"
     if pixels_near(image, GAMES_SCREEN, 8) < 200:
-        raise Failure(f"the page {name} shows no picture of the game")
-    print(f"ok: the page {name} shows the game's picture, and none of NSIS's", flush=True)
+        return f"the page {name} shows no picture of the game"
+    return None
