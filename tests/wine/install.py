@@ -296,6 +296,26 @@ def version_resource(installer, version):
           f"and the resource of each language names its own table first: {translations}")
 
 
+def start_uninstaller(pages, removal):
+    """Starts the uninstaller by hand and waits for its window. The uninstaller first copies
+    itself to the temporary folder and starts that copy; on a loaded machine Wine now and then
+    fails to start it, and the uninstaller says "Error launching installer" in a box titled
+    "NSIS Error", having changed nothing. The box is then closed and the uninstaller started
+    once more, which the output says; a second failure fails the test."""
+    for attempt in (1, 2):
+        subprocess.Popen(["wine", PROGRAM_FOLDER + "\\" + UNINSTALLER], env=windows())
+        shown = wait_for(lambda: titled(removal) or titled("NSIS Error"), f'the window "{removal}"')
+        if shown.title == removal:
+            return
+        if attempt == 2:
+            raise Failure("the uninstaller said \"Error launching installer\" the second time too")
+        log("Wine did not start the uninstaller's copy of itself (NSIS Error: Error launching installer), "
+            "so the box is closed and the uninstaller started once more")
+        pages.press("Return")
+        wait_for(lambda: titled("NSIS Error") is None, "the NSIS error box to close")
+        subprocess.run(["wineserver", "-w"], check=True)
+
+
 def by_hand(installer, version, zip_folder, shots, dpi, before):
     """Installs page by page at the dpi, as a user does it with the keyboard, with the default
     choices; starts the game from the last page; is asked to install the same version again and
@@ -337,7 +357,7 @@ def by_hand(installer, version, zip_folder, shots, dpi, before):
     subprocess.run(["wineserver", "-w"], check=True)
     installed_files(zip_folder)
 
-    subprocess.Popen(["wine", PROGRAM_FOLDER + "\\" + UNINSTALLER], env=windows())
+    start_uninstaller(pages, removal)
     pages.page(removal, "desinstalar", "Desinstalar Bolmira")
     pages.press("Return")
     pages.page(removal, "desinstalado", "Desinstalación Completada", 3 * screen.TIMEOUT)
