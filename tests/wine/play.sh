@@ -8,20 +8,18 @@ set -euo pipefail
 zip=$1 stand_in=$2 shots=$3 work=$4
 here=$(dirname "$0")
 . "$here/../tools.sh"
+. "$here/prefix.sh"
 require wine wineserver unzip tesseract import xwininfo xprop fc-list
 # Debian's Python, which has Debian's imaging library.
 python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || missing python3-pil
-[ -f "$zip" ] || missing "the Windows zip, which scripts/windows builds,"
 [ -f "$stand_in" ] || { echo "FAIL: no $stand_in"; exit 1; }
 
-rm -rf "$work" "$shots"
-mkdir -p "$work" "$shots"
-unzip -q "$zip" -d "$work"
-program=$(find "$work" -maxdepth 2 -name bolmira.exe)
+rm -rf "$shots"
+mkdir -p "$shots"
+unpacked_zip "$zip" "$work"
 
 started=$(now)
-. "$here/prefix.sh"
 fresh_prefix "$work/prefix"
 tool_dir="$WINEPREFIX/drive_c/Herramientas del sistema"
 mkdir -p "$tool_dir"

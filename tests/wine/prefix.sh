@@ -1,11 +1,20 @@
-# Sourced by the Wine tests' scripts: a fresh Wine prefix in PREFIX_DIR for the Windows
-# program, with the fonts its windows ask for.
+# Sourced by the Wine tests' scripts, after tools.sh: the Windows zip unpacked, and a fresh
+# Wine prefix in PREFIX_DIR for the Windows program, with the fonts its windows ask for.
 #
-#     . tests/wine/prefix.sh; fresh_prefix PREFIX_DIR
+#     . tests/wine/prefix.sh; unpacked_zip ZIP FOLDER; fresh_prefix PREFIX_DIR
 #
 # WINEPREFIX and the rest of Wine's settings stay exported for the commands that follow, and
 # the Wine server of the prefix is stopped when the calling script exits. `new_prefix` makes
 # the bare prefix that WINEPREFIX names, with the caller's settings.
+# Unpacks ZIP into FOLDER, made anew, and sets `program` to the game's program in it.
+unpacked_zip() {
+    [ -f "$1" ] || missing "the Windows zip, which scripts/windows builds,"
+    rm -rf "$2"
+    mkdir -p "$2"
+    unzip -q "$1" -d "$2"
+    program=$(find "$2" -maxdepth 2 -name bolmira.exe)
+}
+
 fresh_prefix() {
     export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     # The Linux platform the display's starter names is not the Windows program's.

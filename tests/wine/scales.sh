@@ -10,17 +10,15 @@ zip=$1 shots=$2 work=$3
 shift 3
 here=$(dirname "$0")
 . "$here/../tools.sh"
+. "$here/prefix.sh"
 require wine wineserver unzip import xwininfo xprop
 # Debian's Python, which has Debian's imaging library.
 python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || missing python3-pil
-[ -f "$zip" ] || missing "the Windows zip, which scripts/windows builds,"
 
-rm -rf "$work" "$shots"
-mkdir -p "$work" "$shots"
-unzip -q "$zip" -d "$work"
-program=$(find "$work" -maxdepth 2 -name bolmira.exe)
-. "$here/prefix.sh"
+rm -rf "$shots"
+mkdir -p "$shots"
+unpacked_zip "$zip" "$work"
 fresh_prefix "$work/prefix"
 
 # The robots' shared modules; their compiled caches stay out of the source tree.

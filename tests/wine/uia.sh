@@ -8,19 +8,15 @@ set -euo pipefail
 zip=$1 probes=$2 work=$3
 here=$(dirname "$0")
 . "$here/../tools.sh"
+. "$here/prefix.sh"
 require wine wineserver unzip xwininfo
 python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || missing python3-pil
-[ -f "$zip" ] || missing "the Windows zip, which scripts/windows builds,"
 for file in uiainject.exe uiaprobe.dll; do
     [ -f "$probes/$file" ] || { echo "FAIL: no $probes/$file"; exit 1; }
 done
 
-rm -rf "$work"
-mkdir -p "$work"
-unzip -q "$zip" -d "$work"
-program=$(find "$work" -maxdepth 2 -name bolmira.exe)
-. "$here/prefix.sh"
+unpacked_zip "$zip" "$work"
 fresh_prefix "$work/prefix"
 
 export PYTHONPATH="$here/../robots" PYTHONDONTWRITEBYTECODE=1
