@@ -30,13 +30,34 @@ public:
     {
         if (event->type() == QEvent::Show) {
             QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(watched);
-            if (shown && shown->role() == QAccessible::Notification)
+            if (shown && shown->role() == QAccessible::Notification) {
                 heard.append(shown->text(QAccessible::Name));
+                notifications.append(QAccessible::uniqueId(shown));
+            }
         }
         return false;
     }
 
+    // The texts of the notifications that appeared, as a screen reader that comes to the
+    // events only now reads them.
+    QStringList readNow() const
+    {
+        QStringList texts;
+        for (QAccessible::Id id : notifications)
+            texts.append(QAccessible::accessibleInterface(id)->text(QAccessible::Name));
+        return texts;
+    }
+
+    void clear()
+    {
+        heard.clear();
+        notifications.clear();
+    }
+
     QStringList heard;
+
+private:
+    QList<QAccessible::Id> notifications;
 };
 
 void play(const QWidget &window, const QList<int> &cells)
@@ -65,7 +86,7 @@ class ScreenReaderTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { listener.heard.clear(); }
+    void init() { listener.clear(); }
 
     void everyNewMarkAndBothScoresAreTold()
     {
@@ -119,6 +140,21 @@ private slots:
         QVERIFY(fireTick(rig.window));
 
         QCOMPARE(listener.heard, QStringList({"Fila 1, columna 1: O", "Fila 2, columna 2: X"}));
+    }
+
+    // On a busy machine the screen reader comes to a move's notification only after the
+    // computer's reply and the next move: each still reads as it was told.
+    void aNotificationKeepsItsTextTillTheScreenReaderComesToIt()
+    {
+        VersusRig rig({4, 2, 8});
+        rig.userOpens();
+        for (int index : {0, 1, 6}) {
+            click(rig.window, index);
+            QVERIFY(fireTick(rig.window));
+        }
+
+        QCOMPARE(listener.readNow(), listener.heard);
+        QCOMPARE(listener.heard.size(), 6);
     }
 
     void nothingIsShownWhileNoScreenReaderListens()

@@ -1,8 +1,8 @@
 #include "widgets/accessiblecontrols.h"
 
-#include "widgets/announcer.h"
 #include "widgets/boardcell.h"
 #include "widgets/drawnline.h"
+#include "widgets/notification.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -53,15 +53,16 @@ public:
 };
 
 // Qt tells of a notification that is shown, and Orca speaks it as it appears.
-class AnnouncerAccessible : public QAccessibleWidget
+class NotificationAccessible : public QAccessibleWidget
 {
 public:
-    explicit AnnouncerAccessible(QWidget *announcer) : QAccessibleWidget(announcer, QAccessible::Notification) { }
+    explicit NotificationAccessible(QWidget *notification) : QAccessibleWidget(notification, QAccessible::Notification)
+    { }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const Announcer *>(widget())->text();
+            return static_cast<const Notification *>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 };
@@ -77,8 +78,8 @@ QAccessibleInterface *controlAccessible(const QString &className, QObject *objec
         return new ValueLabelAccessible(widget);
     if (className == QLatin1String(DrawnLine::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Separator);
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
-        return new AnnouncerAccessible(widget);
+    if (className == QLatin1String(Notification::staticMetaObject.className()))
+        return new NotificationAccessible(widget);
     if (const QVariant role = widget->property(roleProperty); role.isValid())
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;

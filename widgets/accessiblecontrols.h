@@ -6,7 +6,7 @@ class QWidget;
 
 namespace widgets {
 
-// Gives screen readers the kit's own view of its labels, cells, lines and announcer. The
+// Gives screen readers the kit's own view of its labels, cells, lines and notifications. The
 // program does it once as it starts, before its first window; Qt keeps a factory only once.
 void installAccessibleControls();
 

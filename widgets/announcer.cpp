@@ -2,28 +2,20 @@
 
 #include "widgets/screenreader.h"
 
+#include <QWidget>
+
 namespace widgets {
 
-Announcer::Announcer(const ScreenReader &screenReader, QWidget *parent) : QWidget(parent), m_screenReader(screenReader)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    resize(0, 0);
-    hide();
-}
+Announcer::Announcer(const ScreenReader &screenReader, QWidget *window)
+    : QObject(window), m_screenReader(screenReader), m_window(window)
+{ }
 
 void Announcer::announce(const QString &text)
 {
     // Showing a widget costs a move many times over, and only a screen reader hears it.
     if (!m_screenReader.isListening())
         return;
-    m_text = text;
-    tell();
-}
-
-QString Announcer::text() const
-{
-    return m_text;
+    tell(text);
 }
 
 } // namespace widgets

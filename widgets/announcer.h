@@ -1,34 +1,41 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 namespace widgets {
 
+class Notification;
 class ScreenReader;
 
 // What a window tells a screen reader of its own accord, such as the computer's move, which a
-// screen reader speaks wherever the focus is. On the Linux desktop it is a notification that
-// appears with the text; on Windows the window itself tells UI Automation of the text, and the
-// announcer, never shown, stays out of the tree a screen reader walks. It draws nothing, takes
-// no input, and stays hidden until its first text.
-class Announcer : public QWidget
+// screen reader speaks wherever the focus is. On the Linux desktop each text is a notification
+// that appears; on Windows the window itself tells UI Automation of the text, and no
+// notification is made, so that none stays in the tree a screen reader walks.
+class Announcer : public QObject
 {
     Q_OBJECT
 
 public:
-    Announcer(const ScreenReader &screenReader, QWidget *parent);
+    // The notifications are made in `window`, a window's client area.
+    Announcer(const ScreenReader &screenReader, QWidget *window);
 
     void announce(const QString &text);
 
-    QString text() const;
-
 private:
-    // Tells the desktop's screen reader of the new text, as its bridge hears of it.
-    void tell();
+    // Tells the desktop's screen reader of `text`, as its bridge hears of it.
+    void tell(const QString &text);
+
+    // On the Linux desktop, the notification for the next text, made only as the first texts come.
+    Notification *nextNotification();
 
     const ScreenReader &m_screenReader;
-    QString m_text;
+    QWidget *m_window;
+    QList<Notification *> m_notifications;
+    qsizetype m_next = 0;
 };
 
 } // namespace widgets
