@@ -37,9 +37,11 @@ WORDS = {
            "dialog": "diálogo", "notification": "notificación", "selected": "seleccionado"},
 }[os.environ.get("ORCA_LANGUAGE", "en")]
 BUTTON, NOTIFICATION = WORDS["push button"], WORDS["notification"]
-# What Orca says of a control or window that takes the focus.
-FOCUS = re.compile(" ({})\\.?$".format("|".join(WORDS[role] for role in ("push button", "radio button", "check box",
-                                                                         "frame"))))
+TAB_ECHO = re.compile(r"^tab ?$")
+# What Orca says of a control that takes the focus, and of a control or window.
+CONTROLS = ("push button", "radio button", "check box")
+CONTROL_FOCUS = re.compile(" ({})\\.?$".format("|".join(WORDS[role] for role in CONTROLS)))
+FOCUS = re.compile(" ({})\\.?$".format("|".join(WORDS[role] for role in CONTROLS + ("frame",))))
 
 
 class Orca:
@@ -173,13 +175,16 @@ class Player:
 
     def tab_to(self, name):
         """Presses Tab until Orca says that the control `name` has the focus; after each Tab it
-        waits for Orca to say what took the focus, however long a loaded machine takes."""
+        waits for Orca to say what took the focus, however long a loaded machine takes. Orca
+        echoes the key before the program moves the focus, so only what follows the echo tells
+        of this Tab: what Orca says just before it may still be the focus of the last key."""
         for _ in range(14):
             since = self.orca.mark()
             self.press("Tab")
-            self.orca.wait_for("tab", "the echo of Tab", since=since)
-            self.orca.wait_for(FOCUS, "the focus after Tab", since=since)
-            said = self.orca.spoken()[since:self.orca.heard]
+            self.orca.wait_for(TAB_ECHO, "the echo of Tab", since=since)
+            echo = self.orca.heard
+            self.orca.wait_for(FOCUS, "the focus after Tab", since=echo)
+            said = self.orca.spoken()[echo:self.orca.heard]
             if any(utterance.startswith(f"{name} ") for utterance in said):
                 return said[-1]
         raise Failure(f'Tab never reached "{name}"')
@@ -192,7 +197,8 @@ class Player:
 
     def message(self, text):
         """Waits for the message box saying `text`, which Orca must say once, closes it with
-        Enter and waits for the focus to land; returns where what Orca said after Enter begins."""
+        Enter and waits for the focus to land on a control, after Orca has named the window it
+        is in; returns where what Orca said after Enter begins."""
         since = self.orca.heard
         self.orca.wait_for(text, "the message box")
         self.orca.wait_for(f"OK {BUTTON}", "the message box's button")
@@ -200,7 +206,7 @@ class Player:
         self.spoken_once(text, since)
         closed = self.orca.mark()
         self.press("Return")
-        self.orca.wait_for(FOCUS, "the focus after the message", since=closed)
+        self.orca.wait_for(CONTROL_FOCUS, "the focus after the message", since=closed)
         return closed
 
     def end(self):
@@ -310,7 +316,7 @@ def about_window(player):
     player.tab_to("Info del sisitema...")
     player.press("space")
     closed = player.message("System Information Is Unavailable At This Time")
-    focus = orca.wait_for(FOCUS, "the focus after the message", since=closed)
+    focus = orca.wait_for(CONTROL_FOCUS, "the focus after the message", since=closed)
     if not focus.string.startswith("Info del sisitema..."):
         raise Failure(f'the focus went to "{focus.string}", not back to the about window')
     player.key(["Escape"], f"Bolmira!!! {WORDS['frame']}", "Escape closing the about window")
