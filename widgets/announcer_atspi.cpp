@@ -7,8 +7,8 @@ namespace widgets {
 namespace {
 
 // A screen reader reads a notification's text when it comes to the event, which on a busy
-// machine can be after the computer's reply or the next move has come: each text keeps a
-// notification of its own while this many newer ones come, about a whole game's.
+// machine can be after the computer's reply or the next move has come: each of the last this
+// many texts, about a whole game's, keeps a notification of its own.
 constexpr qsizetype notificationsKept = 12;
 
 } // namespace
