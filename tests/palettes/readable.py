@@ -270,9 +270,9 @@ class Walk:
     def about(self):
         self.run.input.press("F1")
         # Under Wine the X server's focus stays with the game window below this tool window, so
-        # the window is waited for as it is listed, not as it takes the focus.
-        about = wait_for(lambda: next((w for w in self.run.windows() if w.title == "Acerca del autor"), None),
-                         'a window titled "Acerca del autor"')
+        # the window is waited for framed and in place, not as it takes the focus: as it is first
+        # listed, the window manager has yet to frame it and move it below its title bar.
+        about = self.run.titled("Acerca del autor", focused=False)
         image = self.run.steady()
         # Under Wine the about window's X window holds the caption Wine draws for a tool window.
         origin = self.run.client(about, ABOUT_CLIENT)
@@ -296,7 +296,7 @@ def lines_in(run, origin, colour):
         found.update(drawn.game_lines(screen.screenshot(), 1, origin, colour))
         return len(found) == len(drawn.GAME_LINES)
     try:
-        wait_for(all_drawn, f"the game window's lines in {contrast.hex_colour(colour)}", timeout=10)
+        wait_for(all_drawn, f"the game window's lines in {contrast.hex_colour(colour)}")
     except Failure as failure:
         return f"{failure}: only {sorted(found)}"
     return None

@@ -61,9 +61,10 @@ class Run:
         slack = 2 * self.scale
         return abs(window.x - left - corner[0]) <= slack and abs(window.y - top - corner[1]) <= slack
 
-    def window(self, test, what, timeout, placed=True):
+    def window(self, test, what, timeout, placed=True, focused=True):
         """The window once the window manager has framed it, it holds the input focus, as the X
-        server reports them, and, unless not `placed` is asked for, it is in place."""
+        server reports them, and, unless not `placed` is asked for, it is in place; without
+        `focused`, whether it has the focus is not asked."""
         held = {}
 
         def settled():
@@ -71,12 +72,12 @@ class Run:
             extents = window and screen.frame_extents(window)
             if not extents or placed and not self.in_place(window, extents, held):
                 return None
-            return window if self.input.focused_in(int(window.id, 16)) else None
+            return window if not focused or self.input.focused_in(int(window.id, 16)) else None
         return wait_for(settled, what, timeout)
 
-    def titled(self, title, other_than=None, timeout=screen.TIMEOUT, placed=True):
+    def titled(self, title, other_than=None, timeout=screen.TIMEOUT, placed=True, focused=True):
         return self.window(lambda w: w.title == title and w.id != other_than, f'a window titled "{title}"', timeout,
-                           placed)
+                           placed, focused)
 
     def client(self, window, size):
         """The client area's top-left corner in the screen's pixels: the menu bar lies above it."""
