@@ -67,7 +67,14 @@ def windows():
 
 
 def unix(path):
-    return subprocess.run(["winepath", "-u", path], capture_output=True, text=True, check=True).stdout.strip()
+    """Where a path on one of the prefix's drives lies, through the prefix's link for that
+    drive, as winepath gives it, but without starting Wine, which a loaded machine can fail to
+    start (winepath once ended with status 1 there)."""
+    drive, colon, rest = path.partition(":")
+    if not colon or len(drive) != 1:
+        raise screen.Failure(f"{path!r} is no path on a drive")
+    parts = [part for part in rest.split("\\") if part]
+    return os.path.join(os.environ["WINEPREFIX"], "dosdevices", drive.lower() + ":", *parts)
 
 
 def registry(key, types=False):

@@ -10,7 +10,7 @@ version=$1 installer=$2 zip=$3 config=$4 shots=$5
 here=$(dirname "$0")
 . "$here/../tools.sh"
 . "$here/prefix.sh"
-require wine wineserver winepath unzip cpack makensis xwininfo import tesseract
+require wine wineserver unzip cpack makensis xwininfo import tesseract
 # Debian's Python, which has Debian's imaging library and reader of program files.
 python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || missing python3-pil
