@@ -172,7 +172,10 @@ def start(player):
     shown = time.monotonic()
     player.drawn(splash)
     player.save(splash, "wine-frmSplash.png")
-    check(out_of_task_bar(splash), "the splash is out of the task bar")
+    # Wine asks the window manager for the splash's place out of the task bar as it maps it,
+    # and the state shows once the window manager comes to the request, late on a loaded machine.
+    wait_for(lambda: out_of_task_bar(splash), "the splash to be out of the task bar")
+    log("ok: the splash is out of the task bar")
     text = read_text(player.pixels(splash))
     check(contains(text, "Para Windows 95/98/NT/2000/XP"), f"the splash reads its platform line: {text!r}")
     # On a loaded machine Wine has taken up to a minute for it.
