@@ -130,6 +130,15 @@ def out_of_task_bar(window):
     return "_NET_WM_STATE_SKIP_TASKBAR" in screen.net_wm_state(window) or screen.override_redirect(window)
 
 
+def left_out_of_task_bar(window, name):
+    """Wine asks the window manager to leave a window out of the task bar as it maps it, and the
+    state shows once the window manager comes to the request, late on a loaded machine: the
+    robot may read the splash and the about window, which it does not wait to take the focus,
+    before that."""
+    wait_for(lambda: out_of_task_bar(window), f"{name} to be out of the task bar")
+    log(f"ok: {name} is out of the task bar")
+
+
 def frame(window, name, in_task_bar, minimizable, tool_window=False):
     """What Wine tells the window manager of the window's Windows styles: a frame that does not
     resize, a close button, a minimize button only where the window has one and no maximize
@@ -148,7 +157,10 @@ def frame(window, name, in_task_bar, minimizable, tool_window=False):
     # Wine draws a tool window's small title bar itself, and asks the window manager for none.
     check(bool(decorations is None or decorations & screen.MOTIF_DECORATION_TITLE) != tool_window,
           f"{name} has {'a tool' if tool_window else 'an ordinary'} title bar")
-    check(out_of_task_bar(window) != in_task_bar, f"{name} is {'in' if in_task_bar else 'out of'} the task bar")
+    if in_task_bar:
+        check(not out_of_task_bar(window), f"{name} is in the task bar")
+    else:
+        left_out_of_task_bar(window, name)
 
 
 def fonts(game):
@@ -172,10 +184,7 @@ def start(player):
     shown = time.monotonic()
     player.drawn(splash)
     player.save(splash, "wine-frmSplash.png")
-    # Wine asks the window manager for the splash's place out of the task bar as it maps it,
-    # and the state shows once the window manager comes to the request, late on a loaded machine.
-    wait_for(lambda: out_of_task_bar(splash), "the splash to be out of the task bar")
-    log("ok: the splash is out of the task bar")
+    left_out_of_task_bar(splash, "the splash")
     text = read_text(player.pixels(splash))
     check(contains(text, "Para Windows 95/98/NT/2000/XP"), f"the splash reads its platform line: {text!r}")
     # On a loaded machine Wine has taken up to a minute for it.
