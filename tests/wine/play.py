@@ -43,23 +43,25 @@ class Player:
         return self.window(lambda w: w.title == title, f'a window titled "{title}"', timeout)
 
     def drawn(self, window):
-        """Waits until the window's pixels are drawn and keep still: Wine maps a window black
-        and paints it a little later."""
+        """Waits until the window's pixels are drawn and keep still, and returns the window where
+        it is then: Wine maps a window black and paints it a little later, and may map a new
+        window at Qt's first size (640 x 480) before it gives the window its own."""
         pictures = [None]
 
         def painted():
-            picture = self.pixels(window)
+            now = next((w for w in self.windows() if w.id == window.id), window)
+            picture = self.pixels(now)
             dark = sum(picture.convert("L").histogram()[:32])
-            steady = picture.tobytes() == pictures[-1]
-            pictures.append(picture.tobytes())
-            return steady and dark < picture.width * picture.height // 2
-        wait_for(painted, f"{window} to be drawn")
-        return window
+            seen = (repr(now), picture.tobytes())
+            steady = seen == pictures[-1]
+            pictures.append(seen)
+            return now if steady and dark < picture.width * picture.height // 2 else None
+        return wait_for(painted, f"{window} to be drawn")
 
     def ready(self, window):
         """Waits until the window is drawn and holds the input focus, as the X server reports
-        them, so that the keys and clicks that follow reach it."""
-        self.drawn(window)
+        them, so that the keys and clicks that follow reach it; returns the window where it is."""
+        window = self.drawn(window)
         wait_for(lambda: self.input.focused_in(int(window.id, 16)), f"{window} to hold the input focus")
         return window
 
@@ -182,7 +184,7 @@ def fonts(game):
 def start(player):
     splash = player.window(lambda w: (w.width, w.height) == SPLASH_SIZE, "the splash")
     shown = time.monotonic()
-    player.drawn(splash)
+    splash = player.drawn(splash)
     player.save(splash, "wine-frmSplash.png")
     left_out_of_task_bar(splash, "the splash")
     text = read_text(player.pixels(splash))
@@ -190,7 +192,7 @@ def start(player):
     # On a loaded machine Wine has taken up to a minute for it.
     mode = player.titled("Bolmira Quenvex", 3 * screen.TIMEOUT)
     waited = time.monotonic() - shown
-    player.ready(mode)
+    mode = player.ready(mode)
     # The splash stays its 1.5 s; a loaded machine may take longer, which the log shows.
     check(waited >= 1.2, f"the mode window follows the splash after {waited:.2f} s")
     player.gone(splash)
