@@ -8,6 +8,7 @@ Usage: readable.py SCREENSHOT_DIR PROGRAM [PALETTE...]   (all of PALETTES by def
        Windows' colours under Wine are, named NAME in the pictures; the program's X class CLASS)"""
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -169,11 +170,21 @@ def shift(box, origin):
 
 def splash(run):
     """The splash once it is painted where it stays: it is listed at one place before and after
-    two pictures in a row that show it alike, with Frame1's fixed green inside its frame."""
+    two pictures in a row that show it alike, with Frame1's fixed green inside its frame. The
+    splash stays only its 1.5 s, in which a loaded machine takes few pictures: from the first
+    picture that shows the green, the program is held still until the splash is pictured."""
     def listed():
         if run.titled_now("Bolmira Quenvex"):
             raise Failure("the splash was gone before it could be pictured")
         return next((w for w in run.windows() if (w.width, w.height) == SPLASH_SIZE), None)
+
+    def green(window, image):
+        inside_frame = (window.x + round(FRAME1[0] / 15) + 6, window.y + round(FRAME1[1] / 15) + 6)
+        return image.getpixel(inside_frame) == FRAME1_GREEN
+
+    def showing():
+        window = listed()
+        return window and green(window, screen.screenshot())
 
     def painted():
         window = listed()
@@ -186,9 +197,13 @@ def splash(run):
             return None
         if first.crop(box).tobytes() != second.crop(box).tobytes():
             return None
-        inside_frame = (window.x + round(FRAME1[0] / 15) + 6, window.y + round(FRAME1[1] / 15) + 6)
-        return (window, second) if second.getpixel(inside_frame) == FRAME1_GREEN else None
-    return wait_for(painted, "the splash painted")
+        return (window, second) if green(window, second) else None
+    wait_for(showing, "the splash showing its green")
+    os.kill(run.program.pid, signal.SIGSTOP)
+    try:
+        return wait_for(painted, "the splash painted")
+    finally:
+        os.kill(run.program.pid, signal.SIGCONT)
 
 
 class Walk:
