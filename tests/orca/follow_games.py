@@ -370,11 +370,14 @@ def main(program, bare, folder):
         theirs = menus(player, "a bare Qt window")
         player.press("F4")
         player.end()
-        # A menu that the game's own code closed would open less often than in Qt's own window.
-        for pause, mine, qt in zip((0.0, TYPIST), ours, theirs):
-            if mine < qt - MENU_TRIES // 4:
-                raise Failure(f"Alt+A, {pause * 1000:.0f} ms between key events, opened the menu {mine} times "
-                              f"in Bolmira, {qt} times in a bare Qt window")
+        # A menu that the game's own code closed would open less often than in Qt's own window
+        # at a typist's pace. Keys pressed at once, as a robot presses them, open it by chance
+        # under Orca, in Qt's own window as in the game (0 and 3 times of 10 once on a loaded
+        # machine), so those counts are shown and not judged.
+        mine, qt = ours[-1], theirs[-1]
+        if mine < qt - MENU_TRIES // 4:
+            raise Failure(f"Alt+A, {TYPIST * 1000:.0f} ms between key events, opened the menu {mine} times "
+                          f"in Bolmira, {qt} times in a bare Qt window")
     except Failure as failure:
         print(f"FAIL: {failure}", flush=True)
         return 1
