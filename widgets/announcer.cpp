@@ -6,8 +6,8 @@
 
 namespace widgets {
 
-Announcer::Announcer(const ScreenReader &screenReader, QWidget *window)
-    : QObject(window), m_screenReader(screenReader), m_window(window)
+Announcer::Announcer(const ScreenReader &screenReader, QWidget *client)
+    : QObject(client), m_screenReader(screenReader), m_client(client)
 { }
 
 void Announcer::announce(const QString &text)

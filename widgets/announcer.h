@@ -20,8 +20,8 @@ class Announcer : public QObject
     Q_OBJECT
 
 public:
-    // The notifications are made in `window`, a window's client area.
-    Announcer(const ScreenReader &screenReader, QWidget *window);
+    // The notifications are made in `client`, a window's client area.
+    Announcer(const ScreenReader &screenReader, QWidget *client);
 
     void announce(const QString &text);
 
@@ -33,7 +33,7 @@ private:
     Notification *nextNotification();
 
     const ScreenReader &m_screenReader;
-    QWidget *m_window;
+    QWidget *m_client;
     QList<Notification *> m_notifications;
     qsizetype m_next = 0;
 };

@@ -22,7 +22,7 @@ void Announcer::tell(const QString &text)
 Notification *Announcer::nextNotification()
 {
     if (m_notifications.size() < notificationsKept)
-        m_notifications.append(new Notification(m_window));
+        m_notifications.append(new Notification(m_client));
     Notification *next = m_notifications[m_next];
     m_next = (m_next + 1) % notificationsKept;
     return next;

@@ -11,7 +11,7 @@ namespace widgets {
 // screen reader knows; the event carries the text, so nothing is kept for it.
 void Announcer::tell(const QString &text)
 {
-    QAccessibleValueChangeEvent event(m_window->window(), text);
+    QAccessibleValueChangeEvent event(m_client->window(), text);
     QAccessible::updateAccessibility(&event);
 }
 
